@@ -1,0 +1,28 @@
+# Every target of the project builds with these warnings, and warnings stop the build.
+add_library(gunner_warnings INTERFACE)
+target_compile_options(gunner_warnings INTERFACE
+    -Wall -Wextra -Wpedantic -Werror
+    -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual -Wcast-qual
+    -Wno-missing-field-initializers)
+
+add_library(gunner_sanitize INTERFACE)
+if(GUNNER_SANITIZE)
+    target_compile_options(gunner_sanitize INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_link_options(gunner_sanitize INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Project code links this: warnings, sanitizers and the include root.
+add_library(gunner_defaults INTERFACE)
+target_link_libraries(gunner_defaults INTERFACE gunner_warnings gunner_sanitize)
+target_include_directories(gunner_defaults INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_compile_definitions(gunner_defaults INTERFACE
+    GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL
+    GUNNER_SOURCE_ASSETS="${PROJECT_SOURCE_DIR}/assets"
+    GUNNER_BUILD_ASSETS="${PROJECT_BINARY_DIR}/assets")
+
+# Wraps a gunner library so it gets the project defaults.
+function(gunner_library name)
+    add_library(${name} STATIC ${ARGN})
+    target_link_libraries(${name} PUBLIC gunner_defaults)
+endfunction()

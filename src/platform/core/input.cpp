@@ -1,0 +1,199 @@
+#include "platform/core/input.h"
+
+#include <algorithm>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+struct NamedKey {
+    std::string_view name;
+    Key key;
+};
+
+constexpr NamedKey kNames[] = {
+    {"Escape", Key::Escape},
+    {"Return", Key::Return},
+    {"Space", Key::Space},
+    {"Tab", Key::Tab},
+    {"Backspace", Key::Backspace},
+    {"LeftControl", Key::LeftControl},
+    {"RightControl", Key::RightControl},
+    {"LeftShift", Key::LeftShift},
+    {"RightShift", Key::RightShift},
+    {"LeftAlt", Key::LeftAlt},
+    {"Up", Key::Up},
+    {"Down", Key::Down},
+    {"Left", Key::Left},
+    {"Right", Key::Right},
+    {"A", Key::A},
+    {"B", Key::B},
+    {"C", Key::C},
+    {"D", Key::D},
+    {"E", Key::E},
+    {"F", Key::F},
+    {"G", Key::G},
+    {"H", Key::H},
+    {"I", Key::I},
+    {"J", Key::J},
+    {"K", Key::K},
+    {"L", Key::L},
+    {"M", Key::M},
+    {"N", Key::N},
+    {"O", Key::O},
+    {"P", Key::P},
+    {"Q", Key::Q},
+    {"R", Key::R},
+    {"S", Key::S},
+    {"T", Key::T},
+    {"U", Key::U},
+    {"V", Key::V},
+    {"W", Key::W},
+    {"X", Key::X},
+    {"Y", Key::Y},
+    {"Z", Key::Z},
+    {"Alpha0", Key::Alpha0},
+    {"Alpha1", Key::Alpha1},
+    {"Alpha2", Key::Alpha2},
+    {"Alpha3", Key::Alpha3},
+    {"Alpha4", Key::Alpha4},
+    {"Alpha5", Key::Alpha5},
+    {"Alpha6", Key::Alpha6},
+    {"Alpha7", Key::Alpha7},
+    {"Alpha8", Key::Alpha8},
+    {"Alpha9", Key::Alpha9},
+    {"F1", Key::F1},
+    {"F2", Key::F2},
+    {"F3", Key::F3},
+    {"F4", Key::F4},
+    {"F5", Key::F5},
+    {"F6", Key::F6},
+    {"F7", Key::F7},
+    {"F8", Key::F8},
+    {"F9", Key::F9},
+    {"F10", Key::F10},
+    {"F11", Key::F11},
+    {"F12", Key::F12},
+};
+
+}  // namespace
+
+Key KeyFromName(std::string_view name) {
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') {
+        return static_cast<Key>(static_cast<int>(Key::Alpha0) + (name[0] - '0'));
+    }
+    if (name == "Back") {
+        return Key::Escape;
+    }
+    for (const NamedKey& k : kNames) {
+        if (k.name == name) {
+            return k.key;
+        }
+    }
+    return Key::Unknown;
+}
+
+std::string_view KeyName(Key key) {
+    for (const NamedKey& k : kNames) {
+        if (k.key == key) {
+            return k.name;
+        }
+    }
+    return "Unknown";
+}
+
+bool Input::GetMouseButton(int button) const {
+    return button >= 0 && button < kMouseButtons && mouse_[static_cast<std::size_t>(button)];
+}
+
+bool Input::GetMouseButtonDown(int button) const {
+    return button >= 0 && button < kMouseButtons && mousePressed_[static_cast<std::size_t>(button)];
+}
+
+bool Input::GetMouseButtonUp(int button) const {
+    return button >= 0 && button < kMouseButtons &&
+           mouseReleased_[static_cast<std::size_t>(button)];
+}
+
+bool Input::GetButton(std::string_view name) const {
+    if (name == "Fire1") {
+        return GetMouseButton(0) || GetKey(Key::LeftControl) ||
+               std::any_of(touches_.begin(), touches_.end(),
+                           [](const Touch& t) { return t.phase != Touch::Phase::Ended; });
+    }
+    return false;
+}
+
+bool Input::GetButtonDown(std::string_view name) const {
+    if (name == "Fire1") {
+        return GetMouseButtonDown(0) || GetKeyDown(Key::LeftControl) ||
+               std::any_of(touches_.begin(), touches_.end(),
+                           [](const Touch& t) { return t.phase == Touch::Phase::Began; });
+    }
+    return false;
+}
+
+void Input::BeginFrame() {
+    pressed_.fill(false);
+    released_.fill(false);
+    mousePressed_.fill(false);
+    mouseReleased_.fill(false);
+    pointerDelta_ = Vec2(0);
+    std::erase_if(touches_, [](const Touch& t) { return t.phase == Touch::Phase::Ended; });
+    for (Touch& t : touches_) {
+        t.phase = Touch::Phase::Stationary;
+        t.delta = Vec2(0);
+    }
+}
+
+void Input::SetKey(Key key, bool down) {
+    if (key == Key::Unknown || key == Key::Count) {
+        return;
+    }
+    const std::size_t i = Index(key);
+    if (down && !keys_[i]) {
+        pressed_[i] = true;
+    } else if (!down && keys_[i]) {
+        released_[i] = true;
+    }
+    keys_[i] = down;
+}
+
+void Input::SetMouseButton(int button, bool down) {
+    if (button < 0 || button >= kMouseButtons) {
+        return;
+    }
+    const auto i = static_cast<std::size_t>(button);
+    if (down && !mouse_[i]) {
+        mousePressed_[i] = true;
+    } else if (!down && mouse_[i]) {
+        mouseReleased_[i] = true;
+    }
+    mouse_[i] = down;
+}
+
+void Input::MovePointer(Vec2 position) {
+    pointerDelta_ += position - pointer_;
+    pointer_ = position;
+}
+
+void Input::SetTouch(int id, Vec2 position, bool down) {
+    auto it =
+        std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == id; });
+    if (it == touches_.end()) {
+        if (down) {
+            touches_.push_back({id, position, Vec2(0), Touch::Phase::Began});
+        }
+        return;
+    }
+    it->delta += position - it->position;
+    it->position = position;
+    if (!down) {
+        it->phase = Touch::Phase::Ended;
+    } else if (it->phase != Touch::Phase::Began) {
+        it->phase = Touch::Phase::Moved;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#pragma once
+
+// What the player does this frame: keys, mouse buttons, the pointer and touches. A window
+// back end, an input script or a test feeds it; behaviours read it.
+// Pointer and touch positions are in screen pixels with the origin at the bottom left.
+
+#include "platform/core/math.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class Key {
+    Unknown,
+    Escape,  // the phone's back key arrives as Escape too
+    Return,
+    Space,
+    Tab,
+    Backspace,
+    LeftControl,
+    RightControl,
+    LeftShift,
+    RightShift,
+    LeftAlt,
+    Up,
+    Down,
+    Left,
+    Right,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    Count
+};
+
+// "Escape", "K", "1" or "Alpha1", "LeftControl", "Up", ...; Unknown for other names.
+Key KeyFromName(std::string_view name);
+std::string_view KeyName(Key key);
+
+struct Touch {
+    enum class Phase { Began, Moved, Stationary, Ended };
+    int id = 0;
+    Vec2 position{0};
+    Vec2 delta{0};
+    Phase phase = Phase::Began;
+};
+
+class Input {
+public:
+    static constexpr int kMouseButtons = 3;
+
+    bool GetKey(Key key) const { return keys_[Index(key)]; }
+    bool GetKeyDown(Key key) const { return pressed_[Index(key)]; }
+    bool GetKeyUp(Key key) const { return released_[Index(key)]; }
+
+    bool GetMouseButton(int button) const;
+    bool GetMouseButtonDown(int button) const;
+    bool GetMouseButtonUp(int button) const;
+
+    // Virtual buttons: "Fire1" is the left mouse button, a touch or Left Ctrl.
+    bool GetButton(std::string_view name) const;
+    bool GetButtonDown(std::string_view name) const;
+
+    Vec2 pointerPosition() const { return pointer_; }
+    // Pointer motion since the last frame, in pixels.
+    Vec2 pointerDelta() const { return pointerDelta_; }
+    const std::vector<Touch>& touches() const { return touches_; }
+
+    // Feeding. BeginFrame clears this frame's presses, releases and motion.
+    void BeginFrame();
+    void SetKey(Key key, bool down);
+    void SetMouseButton(int button, bool down);
+    void MovePointer(Vec2 position);
+    // Touches: begin, move or end the touch of that id.
+    void SetTouch(int id, Vec2 position, bool down);
+
+private:
+    static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+    static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
+
+    std::array<bool, kKeys> keys_{};
+    std::array<bool, kKeys> pressed_{};
+    std::array<bool, kKeys> released_{};
+    std::array<bool, kMouseButtons> mouse_{};
+    std::array<bool, kMouseButtons> mousePressed_{};
+    std::array<bool, kMouseButtons> mouseReleased_{};
+    Vec2 pointer_{0};
+    Vec2 pointerDelta_{0};
+    std::vector<Touch> touches_;
+};
+
+}  // namespace engine

@@ -1,0 +1,229 @@
+#include "platform/core/input_script.h"
+
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+
+bool ReadPoint(const json& j, Vec2& out) {
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) {
+        return false;
+    }
+    out = {j[0].get<float>(), j[1].get<float>()};
+    return true;
+}
+
+int MouseButton(std::string_view name) {
+    if (name == "Mouse0")
+        return 0;
+    if (name == "Mouse1")
+        return 1;
+    if (name == "Mouse2")
+        return 2;
+    return -1;
+}
+
+}  // namespace
+
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& file,
+                                             std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file.string() + ": cannot be read";
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string(), error);
+}
+
+std::optional<InputScript> InputScript::Parse(const std::string& text, const std::string& file,
+                                              std::string& error) {
+    json document = json::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        error = file + ": not valid JSON";
+        return std::nullopt;
+    }
+    if (!document.is_object() || !document.contains("events") || !document["events"].is_array()) {
+        error = file + ": /: expected { \"events\": [...] }";
+        return std::nullopt;
+    }
+    InputScript script;
+    const json& events = document["events"];
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const json& e = events[i];
+        const std::string where = file + ": /events/" + std::to_string(i);
+        if (!e.is_object()) {
+            error = where + ": expected an object";
+            return std::nullopt;
+        }
+        Event event{Event::Kind::Quit};
+        if (e.contains("at") && e["at"].is_number()) {
+            event.at = e["at"].get<double>();
+        } else if (e.contains("frame") && e["frame"].is_number_integer()) {
+            event.frame = e["frame"].get<long long>();
+        } else {
+            error = where + ": needs \"at\" (seconds) or \"frame\"";
+            return std::nullopt;
+        }
+        auto text_of = [&](const char* key, Event::Kind kind) {
+            if (e.contains(key) && e[key].is_string()) {
+                event.kind = kind;
+                event.name = e[key].get<std::string>();
+                return true;
+            }
+            return false;
+        };
+        bool known = text_of("key", Event::Kind::Tap) || text_of("down", Event::Kind::Down) ||
+                     text_of("up", Event::Kind::Up) || text_of("hold", Event::Kind::Hold) ||
+                     text_of("release", Event::Kind::Release) || text_of("ui", Event::Kind::Ui);
+        if (!known && e.contains("pointer")) {
+            known = ReadPoint(e["pointer"], event.position);
+            event.kind = Event::Kind::Pointer;
+        } else if (!known && e.contains("click")) {
+            known = ReadPoint(e["click"], event.position);
+            event.kind = Event::Kind::Click;
+        } else if (!known && e.contains("touch")) {
+            known = ReadPoint(e["touch"], event.position);
+            event.kind = Event::Kind::Touch;
+            event.id = e.value("id", 0);
+        } else if (!known && e.contains("untouch") && e["untouch"].is_number_integer()) {
+            known = true;
+            event.kind = Event::Kind::Untouch;
+            event.id = e["untouch"].get<int>();
+        } else if (!known && e.contains("quit")) {
+            known = true;
+            event.kind = Event::Kind::Quit;
+        }
+        if (!known) {
+            error = where + ": unknown event";
+            return std::nullopt;
+        }
+        if ((event.kind == Event::Kind::Tap || event.kind == Event::Kind::Down ||
+             event.kind == Event::Kind::Up) &&
+            KeyFromName(event.name) == Key::Unknown) {
+            error = where + ": unknown key '" + event.name + "'";
+            return std::nullopt;
+        }
+        if ((event.kind == Event::Kind::Hold || event.kind == Event::Kind::Release) &&
+            event.name != "Fire1" && MouseButton(event.name) < 0 &&
+            KeyFromName(event.name) == Key::Unknown) {
+            error = where + ": unknown button '" + event.name + "'";
+            return std::nullopt;
+        }
+        script.events_.push_back(std::move(event));
+    }
+    return script;
+}
+
+void InputScript::Apply(World& world) {
+    Input& input = world.input();
+    for (const PendingRelease& r : releases_) {
+        if (r.kind == PendingRelease::Kind::Key) {
+            input.SetKey(static_cast<Key>(r.code), false);
+        } else {
+            input.SetMouseButton(r.code, false);
+        }
+    }
+    releases_.clear();
+    const double now = world.clock().realtime();
+    const long long frame = static_cast<long long>(world.clock().frameCount());
+    // Events due in the same frame happen in file order.
+    for (Event& e : events_) {
+        if (e.done) {
+            continue;
+        }
+        const bool due = e.frame >= 0 ? frame >= e.frame : now + 1e-9 >= e.at;
+        if (due) {
+            e.done = true;
+            Run(e, world);
+        }
+    }
+}
+
+bool InputScript::finished() const {
+    return releases_.empty() &&
+           std::all_of(events_.begin(), events_.end(), [](const Event& e) { return e.done; });
+}
+
+void InputScript::Run(const Event& e, World& world) {
+    Input& input = world.input();
+    auto button = [&](bool down) {
+        if (e.name == "Fire1") {
+            input.SetKey(Key::LeftControl, down);
+        } else if (int mouse = MouseButton(e.name); mouse >= 0) {
+            input.SetMouseButton(mouse, down);
+        } else {
+            input.SetKey(KeyFromName(e.name), down);
+        }
+    };
+    switch (e.kind) {
+        case Event::Kind::Tap:
+            input.SetKey(KeyFromName(e.name), true);
+            releases_.push_back({PendingRelease::Kind::Key, static_cast<int>(KeyFromName(e.name))});
+            break;
+        case Event::Kind::Down:
+            input.SetKey(KeyFromName(e.name), true);
+            break;
+        case Event::Kind::Up:
+            input.SetKey(KeyFromName(e.name), false);
+            break;
+        case Event::Kind::Hold:
+            button(true);
+            break;
+        case Event::Kind::Release:
+            button(false);
+            break;
+        case Event::Kind::Pointer:
+            input.MovePointer(e.position);
+            break;
+        case Event::Kind::Click:
+            input.MovePointer(e.position);
+            input.SetMouseButton(0, true);
+            releases_.push_back({PendingRelease::Kind::Mouse, 0});
+            break;
+        case Event::Kind::Touch:
+            input.SetTouch(e.id, e.position, true);
+            break;
+        case Event::Kind::Untouch:
+            for (const Touch& t : input.touches()) {
+                if (t.id == e.id) {
+                    input.SetTouch(e.id, t.position, false);
+                    break;
+                }
+            }
+            break;
+        case Event::Kind::Ui: {
+            GameObject* target = world.Find(e.name);
+            bool clicked = false;
+            if (target) {
+                for (const auto& c : target->components()) {
+                    if (auto* clickable = dynamic_cast<Clickable*>(c.get())) {
+                        clickable->Click();
+                        clicked = true;
+                        break;
+                    }
+                }
+            }
+            if (!clicked) {
+                Log::Error("Input script: no active widget '" + e.name + "' to click");
+            }
+            break;
+        }
+        case Event::Kind::Quit:
+            world.RequestQuit();
+            break;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+// Timed input read from a JSON file, fed into a world's input as if a player did it:
+//   { "events": [
+//       { "at": 1.0, "key": "Escape" },            // a press and release (the next frame)
+//       { "at": 2.0, "down": "K" }, { "at": 2.5, "up": "K" },
+//       { "at": 3.0, "hold": "Fire1" }, { "at": 5.0, "release": "Fire1" },
+//       { "at": 3.0, "pointer": [400, 240] },     // pixels, origin bottom left
+//       { "at": 3.5, "click": [400, 240] },       // press there and release the next frame
+//       { "at": 4.0, "touch": [100, 100], "id": 0 }, { "at": 4.5, "untouch": 0 },
+//       { "at": 6.0, "ui": "PlayButton" },        // clicks the widget on that object
+//       { "frame": 600, "quit": true } ] }
+// "at" is in seconds of real frame time since the run began ("frame" counts frames); an
+// event happens on the first frame that reaches it. "Fire1" is held as Left Ctrl, "Mouse0"
+// to "Mouse2" as mouse buttons.
+
+#include "platform/core/math.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class World;
+
+class InputScript {
+public:
+    // The script in `file`, or none with `error` set ("<file>: <path>: <problem>").
+    static std::optional<InputScript> Load(const std::filesystem::path& file, std::string& error);
+    static std::optional<InputScript> Parse(const std::string& text, const std::string& file,
+                                            std::string& error);
+
+    // Feeds every event that is due into the world's input (call once per frame, after the
+    // input's BeginFrame).
+    void Apply(World& world);
+    bool finished() const;
+
+private:
+    struct Event {
+        enum class Kind { Tap, Down, Up, Hold, Release, Pointer, Click, Touch, Untouch, Ui, Quit };
+        Kind kind;
+        double at = -1;
+        long long frame = -1;
+        std::string name;
+        Vec2 position{0};
+        int id = 0;
+        bool done = false;
+    };
+    struct PendingRelease {
+        enum class Kind { Key, Mouse } kind;
+        int code;
+    };
+
+    void Run(const Event& event, World& world);
+
+    std::vector<Event> events_;
+    std::vector<PendingRelease> releases_;
+};
+
+}  // namespace engine

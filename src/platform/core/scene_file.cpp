@@ -1,0 +1,375 @@
+#include "platform/core/scene_file.h"
+
+#include "platform/core/component_type.h"
+#include "platform/core/json_fields.h"
+#include "platform/core/resources.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <map>
+#include <set>
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+
+const std::set<std::string> kObjectKeys = {
+    "name",  "id",         "tag",      "layer",    "active",    "position", "rotation",
+    "scale", "components", "children", "template", "overrides", "comment"};
+
+// Builds a blueprint from a parsed file in two passes: first every object and component (so
+// every handle has something to point at), then every field value.
+class SceneBuilder {
+public:
+    SceneBuilder(std::string file, Resources& resources, const std::string& name)
+        : file_(std::move(file)),
+          resources_(resources),
+          blueprint_(std::make_shared<Blueprint>(name)) {
+        resolver_ = [this](const std::string& ref, std::string& problem) {
+            return Resolve(ref, problem);
+        };
+    }
+
+    ParseResult Build(const json& document, bool isTemplate) {
+        if (isTemplate) {
+            if (!document.is_object()) {
+                return Failed("", "a template file holds one object");
+            }
+            BuildObject(document, "", nullptr);
+        } else {
+            if (!document.is_object() || !document.contains("objects")) {
+                return Failed("", "a scene file holds an \"objects\" list");
+            }
+            for (const auto& [key, v] : document.items()) {
+                if (key != "objects" && key != "comment") {
+                    return Failed("/" + key, "unknown key");
+                }
+            }
+            const json& objects = document["objects"];
+            if (!objects.is_array()) {
+                return Failed("/objects", "expected a list of objects");
+            }
+            for (std::size_t i = 0; i < objects.size() && error_.empty(); ++i) {
+                BuildObject(objects[i], "/objects/" + std::to_string(i), nullptr);
+            }
+        }
+        for (const Pending& p : pending_) {
+            if (!error_.empty()) {
+                break;
+            }
+            ApplyFields(p);
+        }
+        if (!error_.empty()) {
+            return {nullptr, error_};
+        }
+        return {blueprint_, ""};
+    }
+
+private:
+    struct Pending {
+        Component* component;
+        const json* fields;
+        std::string pointer;
+        std::set<std::string> ignored;
+    };
+
+    ParseResult Failed(const std::string& pointer, const std::string& problem) {
+        Fail(pointer, problem);
+        return {nullptr, error_};
+    }
+
+    void Fail(const std::string& pointer, const std::string& problem) {
+        if (error_.empty()) {
+            error_ = file_ + ": " + (pointer.empty() ? "/" : pointer) + ": " + problem;
+        }
+    }
+
+    bool ReadVec3(const json& spec, const char* key, const std::string& pointer, Vec3& out) {
+        auto it = spec.find(key);
+        if (it == spec.end()) {
+            return false;
+        }
+        if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() ||
+            !(*it)[2].is_number()) {
+            Fail(pointer + "/" + key, "expected 3 numbers");
+            return false;
+        }
+        out = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+        return true;
+    }
+
+    void ApplyPlacement(const json& spec, const std::string& pointer, GameObject& object) {
+        Vec3 v;
+        if (ReadVec3(spec, "position", pointer, v)) {
+            object.transform().SetLocalPosition(v);
+        }
+        if (ReadVec3(spec, "rotation", pointer, v)) {
+            object.transform().SetLocalRotation(Euler(v));
+        }
+        if (ReadVec3(spec, "scale", pointer, v)) {
+            object.transform().SetLocalScale(v);
+        }
+    }
+
+    template <class T>
+    bool ReadScalar(const json& spec, const char* key, const std::string& pointer, T& out,
+                    bool (json::*check)() const noexcept, const char* expected) {
+        auto it = spec.find(key);
+        if (it == spec.end()) {
+            return false;
+        }
+        if (!((*it).*check)()) {
+            Fail(pointer + "/" + key, expected);
+            return false;
+        }
+        out = it->get<T>();
+        return true;
+    }
+
+    void BuildObject(const json& spec, const std::string& pointer, GameObject* parent) {
+        if (!error_.empty()) {
+            return;
+        }
+        if (!spec.is_object()) {
+            return Fail(pointer, "expected an object");
+        }
+        for (const auto& [key, v] : spec.items()) {
+            if (!kObjectKeys.contains(key)) {
+                return Fail(pointer + "/" + key, "unknown key");
+            }
+        }
+        std::string name = "GameObject";
+        ReadScalar(spec, "name", pointer, name, &json::is_string, "expected a text");
+
+        GameObject* object = nullptr;
+        if (spec.contains("template")) {
+            std::string templateName;
+            if (!ReadScalar(spec, "template", pointer, templateName, &json::is_string,
+                            "expected a template name")) {
+                return;
+            }
+            auto blueprint = resources_.Find<Blueprint>(templateName);
+            if (!blueprint) {
+                std::string why = "unknown template '" + templateName + "'";
+                if (!resources_.lastError().empty()) {
+                    why += " (" + resources_.lastError() + ")";
+                }
+                return Fail(pointer + "/template", why);
+            }
+            if (spec.contains("components") || spec.contains("children")) {
+                return Fail(pointer, "a template copy takes overrides, not components or children");
+            }
+            object = blueprint_->Adopt(CopyTree(blueprint->root(), nullptr), parent);
+            object->SetName(spec.contains("name") ? name : blueprint->root().name());
+            IndexTree(*object);
+        } else {
+            object = &blueprint_->AddObject(name, parent);
+            IndexName(*object);
+        }
+        if (!error_.empty()) {
+            return;
+        }
+
+        std::string text;
+        if (ReadScalar(spec, "id", pointer, text, &json::is_string, "expected a text")) {
+            if (ids_.contains(text)) {
+                return Fail(pointer + "/id", "id '" + text + "' is used twice");
+            }
+            ids_[text] = object;
+        }
+        if (ReadScalar(spec, "tag", pointer, text, &json::is_string, "expected a text")) {
+            object->SetTag(text);
+        }
+        int layer = 0;
+        if (ReadScalar(spec, "layer", pointer, layer, &json::is_number_integer,
+                       "expected a whole number")) {
+            if (layer < 0 || layer > 31) {
+                return Fail(pointer + "/layer", "a layer is 0 to 31");
+            }
+            object->SetLayer(layer);
+        }
+        bool active = true;
+        if (ReadScalar(spec, "active", pointer, active, &json::is_boolean,
+                       "expected true or false")) {
+            object->SetActive(active);
+        }
+        ApplyPlacement(spec, pointer, *object);
+
+        if (auto it = spec.find("components"); it != spec.end()) {
+            if (!it->is_array()) {
+                return Fail(pointer + "/components", "expected a list of components");
+            }
+            for (std::size_t i = 0; i < it->size() && error_.empty(); ++i) {
+                AddComponent((*it)[i], pointer + "/components/" + std::to_string(i), *object);
+            }
+        }
+        if (auto it = spec.find("children"); it != spec.end()) {
+            if (!it->is_array()) {
+                return Fail(pointer + "/children", "expected a list of objects");
+            }
+            for (std::size_t i = 0; i < it->size() && error_.empty(); ++i) {
+                BuildObject((*it)[i], pointer + "/children/" + std::to_string(i), object);
+            }
+        }
+        if (auto it = spec.find("overrides"); it != spec.end()) {
+            if (!spec.contains("template")) {
+                return Fail(pointer + "/overrides", "overrides belong to a template copy");
+            }
+            if (!it->is_array()) {
+                return Fail(pointer + "/overrides", "expected a list of overrides");
+            }
+            for (std::size_t i = 0; i < it->size() && error_.empty(); ++i) {
+                AddOverride((*it)[i], pointer + "/overrides/" + std::to_string(i), *object);
+            }
+        }
+    }
+
+    void AddComponent(const json& spec, const std::string& pointer, GameObject& object) {
+        if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+            return Fail(pointer, "a component needs a \"type\"");
+        }
+        const std::string typeName = spec["type"].get<std::string>();
+        const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
+        if (!type || !type->creatable()) {
+            return Fail(pointer + "/type", "unknown component '" + typeName + "'");
+        }
+        Component& added = object.AddComponent(type->Create());
+        pending_.push_back({&added, &spec, pointer, {"type", "comment"}});
+    }
+
+    void AddOverride(const json& spec, const std::string& pointer, GameObject& root) {
+        if (!spec.is_object() || !spec.contains("component") || !spec["component"].is_string()) {
+            return Fail(pointer, "an override names a \"component\"");
+        }
+        for (const auto& [key, v] : spec.items()) {
+            if (key != "object" && key != "component" && key != "fields" && key != "comment") {
+                return Fail(pointer + "/" + key, "unknown key");
+            }
+        }
+        GameObject* target = &root;
+        if (auto it = spec.find("object"); it != spec.end()) {
+            if (!it->is_string()) {
+                return Fail(pointer + "/object", "expected a child path");
+            }
+            const std::string path = it->get<std::string>();
+            if (!path.empty()) {
+                Transform* found = root.transform().Find(path);
+                if (!found) {
+                    return Fail(pointer + "/object", "no child '" + path + "' in the template");
+                }
+                target = &found->object();
+            }
+        }
+        const std::string typeName = spec["component"].get<std::string>();
+        Component* component = nullptr;
+        for (const auto& c : target->components()) {
+            if (c->type().name() == typeName) {
+                component = c.get();
+                break;
+            }
+        }
+        if (!component) {
+            return Fail(pointer + "/component", "'" + target->name() + "' has no " + typeName);
+        }
+        auto fields = spec.find("fields");
+        if (fields == spec.end() || !fields->is_object()) {
+            return Fail(pointer + "/fields", "expected an object of field values");
+        }
+        pending_.push_back({component, &*fields, pointer + "/fields", {"comment"}});
+    }
+
+    void ApplyFields(const Pending& p) {
+        JsonFieldReader reader(*p.fields, p.pointer, resources_, resolver_);
+        p.component->Describe(reader);
+        if (!reader.error().empty()) {
+            if (error_.empty()) {
+                error_ = file_ + ": " + reader.error();
+            }
+            return;
+        }
+        for (const std::string& key : reader.unusedKeys(p.ignored)) {
+            return Fail(p.pointer + "/" + key, "unknown field of " + p.component->type().name());
+        }
+    }
+
+    void IndexName(GameObject& object) { names_[object.name()].push_back(&object); }
+
+    void IndexTree(GameObject& object) {
+        IndexName(object);
+        for (Transform* child : object.transform().children()) {
+            IndexTree(child->object());
+        }
+    }
+
+    GameObject* Resolve(const std::string& ref, std::string& problem) {
+        const std::size_t slash = ref.find('/');
+        const std::string first = ref.substr(0, slash);
+        GameObject* base = nullptr;
+        if (auto it = ids_.find(first); it != ids_.end()) {
+            base = it->second;
+        } else if (auto byName = names_.find(first); byName != names_.end()) {
+            if (byName->second.size() > 1) {
+                problem = "'" + first + "' names several objects; give one an id";
+                return nullptr;
+            }
+            base = byName->second.front();
+        }
+        if (!base) {
+            problem = "dangling reference '" + ref + "'";
+            return nullptr;
+        }
+        if (slash == std::string::npos) {
+            return base;
+        }
+        Transform* found = base->transform().Find(ref.substr(slash + 1));
+        if (!found) {
+            problem = "dangling reference '" + ref + "'";
+            return nullptr;
+        }
+        return &found->object();
+    }
+
+    std::string file_;
+    Resources& resources_;
+    std::shared_ptr<Blueprint> blueprint_;
+    ObjectResolver resolver_;
+    std::map<std::string, GameObject*> ids_;
+    std::map<std::string, std::vector<GameObject*>> names_;
+    std::vector<Pending> pending_;
+    std::string error_;
+};
+
+}  // namespace
+
+ParseResult ParseScene(const json& document, const std::string& name, const std::string& file,
+                       Resources& resources, bool isTemplate) {
+    SceneBuilder builder(file, resources, name);
+    return builder.Build(document, isTemplate);
+}
+
+ParseResult ParseSceneFile(const std::string& file, Resources& resources, bool isTemplate) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return {nullptr, file + ": cannot be read"};
+    }
+    json document;
+    try {
+        document = json::parse(in);
+    } catch (const json::parse_error& e) {
+        return {nullptr, file + ": not valid JSON: " + e.what()};
+    }
+    std::string name = file;
+    const std::size_t slash = name.find_last_of('/');
+    if (slash != std::string::npos) {
+        name = name.substr(slash + 1);
+    }
+    if (name.size() > 5 && name.ends_with(".json")) {
+        name.resize(name.size() - 5);
+    }
+    return ParseScene(document, name, file, resources, isTemplate);
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+// Reading scene and template files (JSON) into blueprints.
+//
+// A file holds objects:
+//   { "objects": [ {
+//       "name": "Ship", "id": "ship", "tag": "Player", "layer": 30, "active": true,
+//       "position": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],
+//       "components": [ { "type": "OnBulletHit", "bigDamage": 7 } ],
+//       "children": [ ... ] } ] }
+// A template file holds one object (the root) in the same form, without the "objects" list.
+// An object may instead be a copy of a template: { "template": "bomber", "name": ...,
+// placement keys, "overrides": [ { "object": "Turret", "component": "Shooter",
+// "fields": { ... } } ] }.
+//
+// Field values: numbers, booleans, texts; [x, y] / [x, y, z] / [x, y, z, w] vectors; rotations
+// as Euler angles [x, y, z]; colours [r, g, b, a]; lists as arrays; null for none. A handle
+// field names an object of the same file by "id" (or unique name), optionally followed by
+// "/child/path"; an asset field names the asset. Errors name the file, the JSON path and the
+// problem, and nothing is loaded.
+
+#include "platform/core/blueprint.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Resources;
+
+struct ParseResult {
+    std::shared_ptr<Blueprint> blueprint;
+    std::string error;
+};
+
+// `isTemplate`: the file holds one root object rather than an "objects" list.
+ParseResult ParseSceneFile(const std::string& file, Resources& resources, bool isTemplate);
+ParseResult ParseScene(const nlohmann::json& document, const std::string& name,
+                       const std::string& file, Resources& resources, bool isTemplate);
+
+}  // namespace engine

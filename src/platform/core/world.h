@@ -1,0 +1,243 @@
+#pragma once
+
+// The running game: every scene object, the services behaviours use (clock, input, random
+// numbers, timers, resources, scenes) and the frame loop.
+//
+// One frame (StepFrame), in order:
+//   1. input is polled (systems' BeginFrame, input script);
+//   2. fixed physics steps due on game time, 0.02 s each (systems' FixedStep);
+//   3. one-shot timers and delayed calls that are due;
+//   4. start-up steps of behaviours not yet started, then every enabled behaviour's frame step;
+//   5. timed sequences whose wait is over resume;
+//   6. rendering (systems' Render), GUI steps, then the GUI is painted (systems' Present);
+//   7. removal requests are served, then a requested scene load.
+// Game time only moves with the scaled frame time; a time scale of 0 holds 2, 3 and 5.
+
+#include "platform/core/blueprint.h"
+#include "platform/core/clock.h"
+#include "platform/core/game_object.h"
+#include "platform/core/input.h"
+#include "platform/core/random.h"
+#include "platform/core/sequence.h"
+#include "platform/core/timers.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Behaviour;
+class Resources;
+class SceneLoader;
+class World;
+
+// Engine parts that take part in every frame (physics, rendering, audio, windows).
+class System {
+public:
+    virtual ~System() = default;
+    virtual void BeginFrame(World& world) { (void)world; }
+    virtual void FixedStep(World& world, float step) { (void)world, (void)step; }
+    virtual void Render(World& world) { (void)world; }
+    virtual void Present(World& world) { (void)world; }
+    virtual void EndFrame(World& world) { (void)world; }
+};
+
+// Something an input script or a pointer can click by name (a UI button, for instance).
+class Clickable {
+public:
+    virtual ~Clickable() = default;
+    virtual void Click() = 0;
+};
+
+struct Screen {
+    int width = 800;
+    int height = 480;
+};
+
+class World {
+public:
+    explicit World(std::uint32_t seed = 1);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The most recently made world that still exists (for code without an object at hand).
+    static World* Current();
+
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    Input& input() { return input_; }
+    Random& random() { return random_; }
+    Timers& timers() { return timers_; }
+    Resources& resources() { return *resources_; }
+    SceneLoader& scenes() { return *scenes_; }
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
+
+    // --- objects -------------------------------------------------------------------------
+
+    // A new active root object, created at once.
+    GameObject& CreateObject(std::string name = "GameObject");
+    // A clone of a template at a world placement, named "<template>(Clone)", created and
+    // enabled at once (if the template's root is active). None for an empty template.
+    GameObject* Clone(const Template& blueprint, Vec3 position, Quat rotation,
+                      Transform* parent = nullptr);
+    // A clone at the template's own placement.
+    GameObject* Clone(const Template& blueprint);
+    // A clone of an object of this world (its name gets "(Clone)" too).
+    GameObject* Clone(const GameObject& original, Vec3 position, Quat rotation);
+    // Places a detached tree in this world and runs its creation and enable steps; returns
+    // its first root.
+    GameObject* Adopt(ObjectTree tree);
+
+    // Removal at the end of this frame, or after `delay` seconds of game time; removing an
+    // object removes its children and ends its sequences, delayed calls and timers.
+    void Destroy(GameObject& object, float delay = 0);
+    void Destroy(Component& component);
+    // Serves removal requests now (the frame does this in step 7).
+    void ServeRemovals();
+    // Removes every object at once (scene unload).
+    void Clear();
+
+    // The first active object with the tag; all of them in creation order; their number.
+    // The cost follows the number of objects carrying the tag, not the scene's size.
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+    int CountWithTag(std::string_view tag) const;
+    // An active object by name, or by a path of names from a root ("HUD/AmmoLabel").
+    GameObject* Find(std::string_view nameOrPath) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // Every object in creation order (inactive ones too).
+    std::vector<GameObject*> objects() const;
+    std::size_t objectCount() const { return objects_.size(); }
+
+    // --- calls -------------------------------------------------------------------------------
+
+    void StartSequence(Behaviour& owner, Sequence sequence);
+    void StopSequences(const Behaviour& owner);
+    std::size_t runningSequences() const;
+    void Invoke(Behaviour& target, std::string_view method, float delay);
+    void CancelInvoke(const Behaviour& target, std::string_view method = {});
+    bool IsInvoking(const Behaviour& target, std::string_view method = {}) const;
+
+    // --- frames ------------------------------------------------------------------------------
+
+    // Runs one whole frame that took `realDelta` seconds of real time.
+    void StepFrame(float realDelta);
+    // Asks the program to end after this frame.
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    // Runs before every frame's step 2, after the systems' input polling.
+    void SetInputFeeder(std::function<void(World&)> feeder) { inputFeeder_ = std::move(feeder); }
+
+    // --- systems -----------------------------------------------------------------------------
+
+    template <class S, class... Args>
+    S& AddSystem(Args&&... args);
+    template <class S>
+    S* FindSystem() const;
+    void RemoveSystem(System& system);
+
+    // Engine use: bookkeeping of objects and components.
+    void OnTagChanged(GameObject& object, const std::string& oldTag);
+    void OnActivationChanged(GameObject& object);
+    void OnComponentAdded(Component& component);
+    void OnComponentSwitched(Component& component);
+
+private:
+    struct RunningSequence;
+    struct PendingInvoke;
+
+    void Register(GameObject& object);
+    void CreateAndEnable(const std::vector<GameObject*>& objects);
+    void Deactivate(GameObject& object);
+    void Enable(Component& component);
+    void Disable(Component& component);
+    void RemoveNow(GameObject& object);
+    void RemoveComponentNow(Component& component);
+    void Sweep();
+    void RunStarts();
+    void RunFrames();
+    void RunGui();
+    void ResumeSequences();
+    void Resume(RunningSequence& running);
+    void StopSequencesOf(const GameObject& object);
+
+    Clock clock_;
+    Input input_;
+    Random random_;
+    Timers timers_;
+    Screen screen_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<SceneLoader> scenes_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> pendingStarts_;
+    std::vector<Ref<GameObject>> removals_;
+    std::vector<Ref<Component>> componentRemovals_;
+    std::vector<std::shared_ptr<RunningSequence>> sequences_;
+    std::vector<PendingInvoke> invokes_;
+    std::vector<std::unique_ptr<System>> systems_;
+    std::function<void(World&)> inputFeeder_;
+    std::uint64_t nextSerial_ = 1;
+    bool quitRequested_ = false;
+    bool needsSweep_ = false;
+    World* previous_ = nullptr;
+};
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+    for (const auto& object : objects_) {
+        if (!includeInactive && !object->activeInHierarchy()) {
+            continue;
+        }
+        if (T* found = object->GetComponent<T>()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> found;
+    for (const auto& object : objects_) {
+        if (!includeInactive && !object->activeInHierarchy()) {
+            continue;
+        }
+        for (T* c : object->GetComponents<T>()) {
+            found.push_back(c);
+        }
+    }
+    return found;
+}
+
+template <class S, class... Args>
+S& World::AddSystem(Args&&... args) {
+    auto system = std::make_unique<S>(std::forward<Args>(args)...);
+    S& added = *system;
+    systems_.push_back(std::move(system));
+    return added;
+}
+
+template <class S>
+S* World::FindSystem() const {
+    for (const auto& s : systems_) {
+        if (auto* typed = dynamic_cast<S*>(s.get())) {
+            return typed;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace engine
