@@ -35,4 +35,16 @@ void Component::Describe(Fields& fields) {
 
 void Component::DescribeMethods(MethodTable&) {}
 
+namespace detail {
+GameObject* OwnerOf(const Component& component) {
+    return &component.object();
+}
+GameObject* OwnerOf(const Transform& transform) {
+    return &transform.object();
+}
+Transform* TransformOf(GameObject& object) {
+    return &object.transform();
+}
+}  // namespace detail
+
 }  // namespace engine

@@ -111,11 +111,9 @@ struct IsVector<std::vector<T, A>> : std::true_type {
     using Element = T;
 };
 
-std::string ComponentTypeNameOf(const Component& component);
 GameObject* OwnerOf(const Component& component);
 GameObject* OwnerOf(const Transform& transform);
 Transform* TransformOf(GameObject& object);
-std::string_view KindOf(const Asset& asset);
 
 // Finds the first component of T on `object` (declared here, defined where GameObject is known).
 template <class T>

@@ -1,0 +1,132 @@
+#include "recorder.h"
+#include "temp_dir.h"
+
+#include "platform/core/log.h"
+#include "platform/core/resources.h"
+#include "platform/core/scene_loader.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using testing_core::Recorder;
+using testing_core::TempDir;
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+class SceneFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_core::RegisterTestComponents();
+        world.resources().AddAssetDir(dir.path());
+        dir.Write("scenes/build.json", R"({ "scenes": ["menu.json", "level1.json"] })");
+        dir.Write("scenes/menu.json", R"({ "objects": [
+            { "name": "Menu", "components": [ { "type": "Recorder", "label": "menu" } ] } ] })");
+        dir.Write("scenes/level1.json", R"({ "objects": [
+            { "name": "Manager", "id": "manager",
+              "components": [ { "type": "Recorder", "label": "manager", "buddy": "ship",
+                                "partner": "ship/Hull" } ] },
+            { "name": "Ship", "id": "ship", "tag": "Player", "layer": 30,
+              "children": [ { "name": "Hull",
+                              "components": [ { "type": "Recorder", "hits": 3 } ] } ] },
+            { "template": "plane", "name": "Escort", "position": [5, 0, 0],
+              "overrides": [ { "component": "Recorder", "fields": { "damage": 9 } } ] } ] })");
+        dir.Write("templates/plane.json", R"({ "name": "plane", "tag": "Enemy",
+            "components": [ { "type": "Recorder", "label": "plane", "damage": 1 } ] })");
+    }
+
+    LoadResult LoadText(const std::string& text) {
+        return world.scenes().LoadFile(dir.Write("scenes/test.json", text));
+    }
+
+    TempDir dir;
+    World world;
+};
+
+TEST_F(SceneFiles, LoadsObjectsHandlesAndTemplateCopiesByNumber) {
+    ASSERT_TRUE(world.scenes().Load(1).ok);
+    GameObject* manager = world.Find("Manager");
+    ASSERT_NE(manager, nullptr);
+    auto* r = manager->GetComponent<Recorder>();
+    EXPECT_EQ(r->buddy.get(), world.FindWithTag("Player"));
+    ASSERT_TRUE(r->partner);
+    EXPECT_EQ(r->partner->hits, 3);
+    GameObject* escort = world.Find("Escort");
+    ASSERT_NE(escort, nullptr);
+    EXPECT_EQ(escort->tag(), "Enemy");
+    EXPECT_EQ(escort->GetComponent<Recorder>()->damage, 9);
+    EXPECT_EQ(escort->GetComponent<Recorder>()->label, "plane");
+    EXPECT_NEAR(escort->transform().position().x, 5, 1e-6);
+    EXPECT_EQ(world.Find("Ship/Hull")->layer(), 0);
+}
+
+TEST_F(SceneFiles, RequestedLoadHappensAtTheEndOfTheFrameAndReplacesTheScene) {
+    ASSERT_TRUE(world.scenes().Load(1).ok);
+    Ref<GameObject> ship = world.Find("Ship");
+    world.clock().SetTimeScale(0.5f);
+    EXPECT_TRUE(world.scenes().Request(0));
+    EXPECT_TRUE(ship);
+    world.StepFrame(kDt);
+    EXPECT_FALSE(ship);
+    EXPECT_NE(world.Find("Menu"), nullptr);
+    EXPECT_EQ(world.objectCount(), 1u);
+    EXPECT_EQ(world.scenes().currentIndex(), 0);
+    EXPECT_EQ(world.clock().timeScale(), 0.5f);  // engine state outlives the scene
+}
+
+TEST_F(SceneFiles, RequestForAMissingSceneIsRefusedWithALogLine) {
+    LogCapture log;
+    EXPECT_FALSE(world.scenes().Request(6));
+    EXPECT_TRUE(log.Contains("There is no scene 6 to load"));
+    EXPECT_FALSE(world.scenes().hasRequest());
+}
+
+TEST_F(SceneFiles, BadFilesNameTheFileThePathAndTheProblemAndLoadNothing) {
+    ASSERT_TRUE(world.scenes().Load(0).ok);
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({ "objects": [ { "name": "A", "components": [ { "type": "Nope" } ] } ] })",
+         "/objects/0/components/0/type: unknown component 'Nope'"},
+        {R"({ "objects": [ { "components": [ { "type": "Recorder", "speed": 1 } ] } ] })",
+         "/objects/0/components/0/speed: unknown field of Recorder"},
+        {R"({ "objects": [ { "components": [ { "type": "Recorder", "hits": "many" } ] } ] })",
+         "/objects/0/components/0/hits: expected a whole number"},
+        {R"({ "objects": [ { "components": [ { "type": "Recorder", "buddy": "ghost" } ] } ] })",
+         "/objects/0/components/0/buddy: dangling reference 'ghost'"},
+        {R"({ "objects": [ { "name": "A", "children": [ { "name": "B",
+              "components": [ { "type": "Recorder", "spawn": "missing" } ] } ] } ] })",
+         "/objects/0/children/0/components/0/spawn: unknown template 'missing'"},
+        {R"({ "objects": [ { "name": "A", "layer": 40 } ] })",
+         "/objects/0/layer: a layer is 0 to 31"},
+        {R"({ "objects": [ { "nmae": "A" } ] })", "/objects/0/nmae: unknown key"},
+        {R"({ "objects": [ { "name": "A", "components": [ { "type": "Recorder",
+              "partner": "B" } ] }, { "name": "B" } ] })",
+         "/objects/0/components/0/partner: 'B' has no Recorder"},
+    };
+    for (const auto& [text, problem] : cases) {
+        LogCapture log;
+        LoadResult result = LoadText(text);
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find("test.json: "), std::string::npos) << result.error;
+        EXPECT_NE(result.error.find(problem), std::string::npos) << result.error;
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(world.Find("Menu"), nullptr) << "the old scene stays";
+    }
+    LoadResult broken = LoadText("{ not json");
+    EXPECT_FALSE(broken.ok);
+    EXPECT_NE(broken.error.find("not valid JSON"), std::string::npos);
+}
+
+TEST_F(SceneFiles, TemplatesThatContainThemselvesAreRefused) {
+    dir.Write("templates/loop.json",
+              R"({ "name": "loop", "children": [ { "template": "loop" } ] })");
+    EXPECT_EQ(world.resources().Find<Blueprint>("loop"), nullptr);
+    EXPECT_NE(world.resources().lastError().find("contains itself"), std::string::npos);
+}
+
+TEST_F(SceneFiles, AssetNamesCannotLeaveTheAssetFolders) {
+    dir.Write("secret.json", R"({ "name": "secret" })");
+    EXPECT_EQ(world.resources().Find<Blueprint>("../secret"), nullptr);
+}
+
+}  // namespace
