@@ -46,7 +46,7 @@ Vec3 EulerAngles(Quat q) {
         if (d < 0) {
             d += 360.0f;
         }
-        return d >= 360.0f ? 0.0f : d;
+        return d >= 360.0f ? 0.0f : d + 0.0f;  // no negative zero
     };
     return {wrap(x), wrap(y), wrap(z)};
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+// Runs the game: sets up a world with every subsystem, loads the first scene, steps frames
+// until the run ends, then writes what was asked for (state dump, screenshot, summary).
+
+#include "app/run_options.h"
+
+#include <memory>
+
+namespace engine {
+class World;
+class InputScript;
+}  // namespace engine
+
+namespace app {
+
+class GameRunner {
+public:
+    explicit GameRunner(RunOptions options);
+    ~GameRunner();
+
+    // The whole run; returns the process exit code.
+    int Run();
+
+    engine::World& world() { return *world_; }
+
+private:
+    bool SetUp();
+    long long FrameLimit() const;
+    double FrameTime() const;
+    void Finish();
+
+    RunOptions options_;
+    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<engine::InputScript> script_;
+};
+
+// Makes every component class of the game known to scene files (idempotent).
+void RegisterAllComponents();
+
+}  // namespace app

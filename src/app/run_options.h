@@ -1,0 +1,37 @@
+#pragma once
+
+// The options of the gunner executable.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct RunOptions {
+    bool headless = false;
+    std::optional<int> scene;
+    std::string sceneFile;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    std::optional<double> dt;
+    std::uint32_t seed = 1;
+    bool autoplay = false;
+    std::string inputScript;
+    std::string dumpState;
+    std::string screenshot;
+    std::string dataDir;
+    int windowWidth = 800;
+    int windowHeight = 480;
+    bool quiet = false;
+};
+
+struct ParsedOptions {
+    RunOptions options;
+    // Set when the program should end at once with this code (help shown, or a bad option).
+    std::optional<int> exitCode;
+};
+
+ParsedOptions ParseRunOptions(int argc, const char* const* argv);
+
+}  // namespace app
