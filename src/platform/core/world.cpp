@@ -598,6 +598,9 @@ void World::RunGui() {
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
         if (b->started_ && !b->removed_ && b->live_) {
+            for (auto& s : systems_) {
+                s->BeginGuiStep(*this);
+            }
             b->OnGui();
         }
     }

@@ -43,6 +43,9 @@ public:
     virtual void BeginFrame(World& world) { (void)world; }
     virtual void FixedStep(World& world, float step) { (void)world, (void)step; }
     virtual void Render(World& world) { (void)world; }
+    // Before each behaviour's GUI step, so what one step sets (a tint, say) is not inherited by
+    // the next.
+    virtual void BeginGuiStep(World& world) { (void)world; }
     virtual void Present(World& world) { (void)world; }
     virtual void EndFrame(World& world) { (void)world; }
 };
