@@ -1,0 +1,18 @@
+#include "platform/fps/mount_controller.h"
+
+namespace engine {
+
+void MountController::Seat() {
+    if (!mount) {
+        return;
+    }
+    transform().SetPositionAndRotation(mount->TransformPoint(seatOffset), mount->rotation());
+}
+
+void MountController::Describe(Fields& f) {
+    Behaviour::Describe(f);
+    f("mount", mount);
+    f("seatOffset", seatOffset);
+}
+
+}  // namespace engine

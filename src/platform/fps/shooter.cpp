@@ -1,0 +1,50 @@
+#include "platform/fps/shooter.h"
+
+#include "platform/core/world.h"
+#include "platform/fps/projectile_launch.h"
+
+namespace engine {
+
+bool Shooter::TryFire() {
+    if (!isActiveAndEnabled() || !roundTemplate) {
+        return false;
+    }
+    const Clock& c = clock();
+    // Frame times rarely add up to an interval exactly; a microsecond short counts as reached.
+    constexpr double kTolerance = 1e-6;
+    if (c.timeScale() == 0 || c.preciseTime() + kTolerance < nextFireTime_) {
+        return false;
+    }
+    if (!infiniteAmmo && ammo <= 0) {
+        return false;
+    }
+    nextFireTime_ = c.preciseTime() + fireInterval;
+    if (!infiniteAmmo) {
+        --ammo;
+    }
+    ++shotsFired_;
+    Transform& from = muzzle ? *muzzle : transform();
+    LaunchProjectile(world(), roundTemplate, from, spread, muzzleSpeed);
+    AttachEffect(world(), muzzleFlash, from, flashLifetime);
+    return true;
+}
+
+void Shooter::Describe(Fields& f) {
+    Behaviour::Describe(f);
+    f("roundTemplate", roundTemplate);
+    f("muzzle", muzzle);
+    f("fireInterval", fireInterval);
+    f("spread", spread);
+    f("muzzleSpeed", muzzleSpeed);
+    f("ammo", ammo);
+    f("infiniteAmmo", infiniteAmmo);
+    f("muzzleFlash", muzzleFlash);
+    f("flashLifetime", flashLifetime);
+}
+
+void Shooter::DescribeMethods(MethodTable& m) {
+    Behaviour::DescribeMethods(m);
+    m.Add("Fire", &Shooter::Fire);
+}
+
+}  // namespace engine
