@@ -23,6 +23,13 @@ RigInput* TouchController::Bind() {
     return rigInput_.get();
 }
 
+void TouchController::OnEnable() {
+    // Reserved before any touch is judged, so no touch of the zone starts out as a swipe.
+    if (RigInput* in = Bind()) {
+        in->ReserveTouchZone(*this, ZoneInPixels());
+    }
+}
+
 void TouchController::OnDisable() {
     if (rigInput_) {
         rigInput_->ReleaseTouchZone(*this);

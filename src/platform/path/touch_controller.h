@@ -28,6 +28,7 @@ public:
     void Describe(Fields& f) override;
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
 
