@@ -1,0 +1,51 @@
+#pragma once
+
+// What the physics world keeps for a PhysicsBody (inside the physics folder only).
+
+#include "platform/core/math.h"
+
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class PhysicsWorld;
+
+struct BodyState {
+    BodyState();
+
+    btEmptyShape empty;  // the shape of a body without solid volumes
+    std::unique_ptr<btRigidBody> rigid;
+    // The shape when it is not a single volume's own: several volumes, or one off centre.
+    std::unique_ptr<btCompoundShape> compound;
+    // Solid volumes, in creation order; compound child i is parts[i].
+    std::vector<Collider*> parts;
+    // Trigger volumes and planes that belong to the body but have objects of their own.
+    std::vector<Collider*> followers;
+
+    PhysicsWorld* world = nullptr;  // set while registered
+    std::size_t slot = 0;           // index in the world's body list
+    bool inBullet = false;
+    bool queued = false;       // waiting for its shape to be rebuilt
+    bool boundsStale = false;  // moved by a step since Bullet last placed its bounds
+
+    std::uint64_t syncedVersion = 0;
+    float builtMass = -1;
+    bool builtKinematic = false;
+    bool builtGravity = true;
+    Vec3 builtGravityVector{0};
+
+    // A small sphere swept along its motion each step (see PhysicsBody::kSweptRadius).
+    bool swept = false;
+    float sweptRadius = 0;
+    Vec3 sweptOffset{0};  // the sphere's centre in the body's space
+    Vec3 velocityBefore{0};
+};
+
+}  // namespace engine

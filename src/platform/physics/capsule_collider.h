@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/physics/collider.h"
+
+namespace engine {
+
+// A cylinder with hemispherical ends; `height` is end to end, caps included.
+class CapsuleCollider : public Collider {
+public:
+    float radius = 0.5f;
+    float height = 2;
+    // The local axis it lies along: 0 x, 1 y, 2 z.
+    int direction = 1;
+
+    void Describe(Fields& fields) override;
+    ColliderShape shape() const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+// Bullet ray and sphere cast callbacks that stop only at volumes a filter accepts, telling
+// the volume even when it is one part of a compound body (inside the physics folder only).
+
+#include "platform/core/math.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+
+namespace engine {
+
+class Collider;
+class VolumeFilter;
+
+class VolumeRayCallback : public btCollisionWorld::ClosestRayResultCallback {
+public:
+    VolumeRayCallback(const btVector3& from, const btVector3& to, const VolumeFilter& filter);
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override;
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
+                             bool normalInWorldSpace) override;
+
+    // Surfaces the ray starts inside of or leaves are passed through (for sweeps).
+    bool onlyEntering = false;
+    Collider* hitVolume = nullptr;
+
+private:
+    const VolumeFilter& filter_;
+};
+
+class VolumeSphereCallback : public btCollisionWorld::ClosestConvexResultCallback {
+public:
+    VolumeSphereCallback(const btVector3& from, const btVector3& to, float radius,
+                         const VolumeFilter& filter);
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override;
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                             bool normalInWorldSpace) override;
+
+    Collider* hitVolume = nullptr;
+
+private:
+    Vec3 origin_;
+    float radius_;
+    const VolumeFilter& filter_;
+};
+
+}  // namespace engine

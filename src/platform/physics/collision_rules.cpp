@@ -1,0 +1,65 @@
+#include "platform/physics/collision_rules.h"
+
+#include "platform/core/game_object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/collider_state.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+unsigned LayerIndex(int layer) {
+    return static_cast<unsigned>(std::clamp(layer, 0, 31));
+}
+}  // namespace
+
+CollisionRules::CollisionRules() {
+    masks_.fill(0xFFFFFFFFu);
+}
+
+void CollisionRules::SetLayersCollide(int a, int b, bool collide) {
+    const unsigned la = LayerIndex(a);
+    const unsigned lb = LayerIndex(b);
+    if (collide) {
+        masks_[la] |= 1u << lb;
+        masks_[lb] |= 1u << la;
+    } else {
+        masks_[la] &= ~(1u << lb);
+        masks_[lb] &= ~(1u << la);
+    }
+}
+
+bool CollisionRules::LayersCollide(int a, int b) const {
+    return (masks_[LayerIndex(a)] >> LayerIndex(b)) & 1u;
+}
+
+void CollisionRules::Ignore(Collider& a, Collider& b, bool ignore) {
+    auto set = [ignore](ColliderState& self, std::uint64_t other) {
+        auto& list = self.ignored;
+        const bool present = std::find(list.begin(), list.end(), other) != list.end();
+        if (ignore && !present) {
+            list.push_back(other);
+        } else if (!ignore && present) {
+            std::erase(list, other);
+        }
+    };
+    set(a.state(), b.state().id);
+    set(b.state(), a.state().id);
+}
+
+bool CollisionRules::Ignoring(const Collider& a, const Collider& b) {
+    const auto& list = a.state().ignored;
+    return !list.empty() && std::find(list.begin(), list.end(), b.state().id) != list.end();
+}
+
+bool CollisionRules::MayTouch(const Collider& a, const Collider& b) const {
+    const PhysicsBody* bodyA = a.state().body;
+    const PhysicsBody* bodyB = b.state().body;
+    if (bodyA == bodyB) {
+        return false;  // both static, or parts of one body
+    }
+    return LayersCollide(a.object().layer(), b.object().layer()) && !Ignoring(a, b);
+}
+
+}  // namespace engine

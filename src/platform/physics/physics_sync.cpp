@@ -1,0 +1,179 @@
+#include "platform/core/game_object.h"
+#include "platform/physics/body_state.h"
+#include "platform/physics/bullet_math.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/collider_state.h"
+#include "platform/physics/physics_body.h"
+#include "platform/physics/physics_world_impl.h"
+#include "platform/physics/shape_factory.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void PhysicsWorld::Impl::SyncIn() {
+    SyncVolumes();
+    Flush();
+    SyncBodies();
+}
+
+void PhysicsWorld::Impl::SyncVolumes() {
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        Collider& collider = *colliders[i];
+        ColliderState& s = collider.state();
+        if (!s.attached) {
+            continue;
+        }
+        if (collider.isTrigger != s.builtTrigger) {
+            QueueAttach(collider);
+            continue;
+        }
+        const std::uint64_t version = collider.transform().version();
+        const bool moved = version != s.syncedVersion;
+        Vec3 scale = s.builtScale;
+        if (moved) {
+            // A move may also be a new parent, or a new scale.
+            if (OwnerOf(collider) != s.body) {
+                QueueAttach(collider);
+                continue;
+            }
+            scale = collider.transform().lossyScale();
+        }
+        const ColliderShape shape = collider.shape();
+        const bool reshaped = shape != s.builtShape || scale != s.builtScale;
+        const bool recentred = collider.center != s.builtCenter;
+        if (!moved && !reshaped && !recentred) {
+            continue;
+        }
+        s.syncedVersion = version;
+        s.builtCenter = collider.center;
+        if (s.standalone) {
+            if (reshaped) {
+                QueueAttach(collider);
+                continue;
+            }
+            PlaceStandalone(collider);
+        } else if (s.body) {
+            BodyState& body = s.body->state();
+            if (reshaped) {
+                s.shape = MakeBulletShape(shape.Scaled(scale));
+                s.shape->setUserPointer(&collider);
+                s.builtShape = shape;
+                s.builtScale = scale;
+                TakeOut(*s.body);
+                QueueRebuild(*s.body);
+            } else if (body.compound && !body.queued) {
+                PlacePart(*s.body, static_cast<std::size_t>(
+                                       std::find(body.parts.begin(), body.parts.end(), &collider) -
+                                       body.parts.begin()));
+            } else if (!body.compound && recentred) {
+                TakeOut(*s.body);
+                QueueRebuild(*s.body);
+            }
+        }
+    }
+}
+
+void PhysicsWorld::Impl::PlaceStandalone(Collider& collider) {
+    btCollisionObject& object = *collider.state().standalone;
+    const Transform& t = collider.transform();
+    object.setWorldTransform(ToBullet(t.rotation(), t.TransformPoint(collider.center)));
+    bullet.updateSingleAabb(&object);
+}
+
+void PhysicsWorld::Impl::PlacePart(PhysicsBody& body, std::size_t part) {
+    BodyState& s = body.state();
+    const Collider& collider = *s.parts[part];
+    const Transform& bodyPlace = body.transform();
+    const Transform& partPlace = collider.transform();
+    const btTransform local =
+        ToBullet(bodyPlace.rotation(), bodyPlace.position()).inverse() *
+        ToBullet(partPlace.rotation(), partPlace.TransformPoint(collider.center));
+    const btTransform& current = s.compound->getChildTransform(static_cast<int>(part));
+    const bool same = (current.getOrigin() - local.getOrigin()).length2() < 1e-12f &&
+                      current.getRotation().dot(local.getRotation()) > 1 - 1e-7f;
+    if (!same) {
+        s.compound->updateChildTransform(static_cast<int>(part), local, true);
+        if (s.inBullet) {
+            bullet.updateSingleAabb(s.rigid.get());
+        }
+    }
+}
+
+void PhysicsWorld::Impl::SyncBodies() {
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        PhysicsBody& body = *bodies[i];
+        BodyState& s = body.state();
+        if (!s.inBullet) {
+            continue;
+        }
+        if (body.isKinematic != s.builtKinematic) {
+            Rebuild(body);
+            continue;
+        }
+        if (body.mass != s.builtMass || body.useGravity != s.builtGravity ||
+            owner.gravity != s.builtGravityVector) {
+            Configure(body);
+        }
+        if (body.transform().version() != s.syncedVersion) {
+            Teleport(body);
+        }
+    }
+}
+
+void PhysicsWorld::Impl::Teleport(PhysicsBody& body) {
+    BodyState& s = body.state();
+    const Transform& t = body.transform();
+    const btTransform placement = ToBullet(t.rotation(), t.position());
+    s.rigid->setWorldTransform(placement);
+    if (!body.isKinematic) {
+        // A kinematic body keeps its last stepped placement there: Bullet takes its velocity
+        // from the difference.
+        s.rigid->setInterpolationWorldTransform(placement);
+        s.rigid->activate(true);
+    }
+    bullet.updateSingleAabb(s.rigid.get());
+    s.boundsStale = false;
+    s.syncedVersion = t.version();
+}
+
+void PhysicsWorld::Impl::RefreshBounds(bool includeSwept) {
+    if (!boundsStale) {
+        return;
+    }
+    bool left = false;
+    for (PhysicsBody* body : bodies) {
+        BodyState& s = body->state();
+        if (!s.boundsStale) {
+            continue;
+        }
+        if (s.swept && !includeSwept) {
+            left = true;
+            continue;
+        }
+        bullet.updateSingleAabb(s.rigid.get());
+        s.boundsStale = false;
+    }
+    boundsStale = left;
+}
+
+void PhysicsWorld::Impl::WriteBack() {
+    for (PhysicsBody* body : bodies) {
+        BodyState& s = body->state();
+        if (!s.inBullet || s.builtKinematic || !s.rigid->isActive()) {
+            continue;
+        }
+        const btTransform& placement = s.rigid->getWorldTransform();
+        Transform& t = body->transform();
+        t.SetPositionAndRotation(ToEngine(placement.getOrigin()),
+                                 ToEngine(placement.getRotation()));
+        s.syncedVersion = t.version();
+        for (Collider* part : s.parts) {
+            part->state().syncedVersion = part->transform().version();
+        }
+        s.boundsStale = true;
+        boundsStale = true;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#pragma once
+
+// The Bullet side of a PhysicsWorld (inside the physics folder only).
+
+#include "platform/physics/collision_rules.h"
+#include "platform/physics/pair_filter.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/touch_tracker.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+#include <vector>
+
+namespace engine {
+
+class Behaviour;
+class Collider;
+class PhysicsBody;
+class VolumeFilter;
+
+struct PhysicsWorld::Impl {
+    explicit Impl(PhysicsWorld& owner);
+    ~Impl();
+
+    // --- registration and structure (physics_structure.cpp) ---
+    void AddBody(PhysicsBody& body);
+    void RemoveBody(PhysicsBody& body);
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void QueueAttach(Collider& collider);
+    void QueueRebuild(PhysicsBody& body);
+    // Serves queued attachments and body rebuilds.
+    void Flush();
+    void Attach(Collider& collider);
+    void Detach(Collider& collider);
+    void Rebuild(PhysicsBody& body);
+    void TakeOut(PhysicsBody& body);
+    void Configure(PhysicsBody& body);
+    // The registered body a volume belongs to (none for planes and static volumes).
+    PhysicsBody* OwnerOf(const Collider& collider) const;
+    bool Registered(const Collider& collider) const;
+
+    // --- placements (physics_sync.cpp) ---
+    // Brings Bullet up to date with placements and fields changed by code.
+    void SyncIn();
+    void SyncVolumes();
+    void SyncBodies();
+    void Teleport(PhysicsBody& body);
+    void PlaceStandalone(Collider& collider);
+    void PlacePart(PhysicsBody& body, std::size_t part);
+    // Bounds of bodies moved by the last step; sweeps and queries need them current.
+    void RefreshBounds(bool includeSwept);
+    void WriteBack();
+
+    // --- the step (physics_step.cpp) ---
+    void Step(float step);
+    void SweepFastBodies(float step);
+
+    // --- events (physics_events.cpp) ---
+    void GatherTouches();
+    void Deliver();
+    bool Live(const Collider& collider) const;
+    Vec3 VelocityOf(const Collider& collider) const;
+    template <class Call>
+    void SendToSide(Collider& self, Collider& other, const Call& call);
+    template <class Call>
+    void SendToObject(GameObject& target, Collider& self, Collider& other, const Call& call);
+
+    // --- queries (physics_queries.cpp) ---
+    bool CastRay(Vec3 from, Vec3 to, const VolumeFilter& filter, RaycastHit& hit);
+
+    PhysicsWorld& owner;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld bullet;
+    CollisionRules rules;
+    PairFilter filter;
+    TouchTracker touches;
+
+    std::vector<PhysicsBody*> bodies;
+    std::vector<Collider*> colliders;
+    std::vector<Collider*> attachQueue;
+    std::vector<PhysicsBody*> rebuildQueue;
+    std::vector<TouchPair> began;
+    std::vector<TouchPair> ended;
+    bool boundsStale = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "platform/physics/sphere_collider.h"
+
+namespace engine {
+
+void SphereCollider::Describe(Fields& fields) {
+    Collider::Describe(fields);
+    fields("radius", radius);
+}
+
+ColliderShape SphereCollider::shape() const {
+    return {ColliderShape::Kind::Sphere, Vec3(radius, 0, 0), 1};
+}
+
+}  // namespace engine
