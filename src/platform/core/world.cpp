@@ -11,6 +11,14 @@
 namespace engine {
 
 namespace {
+// Steps may add systems (the first sound adds audio, say), so the list is walked by index.
+template <class Step>
+void EachSystem(std::vector<std::unique_ptr<System>>& systems, Step step) {
+    for (std::size_t i = 0; i < systems.size(); ++i) {
+        step(*systems[i]);
+    }
+}
+
 World* currentWorld = nullptr;
 
 void CollectTree(GameObject& object, std::vector<GameObject*>& out) {
@@ -598,9 +606,7 @@ void World::RunGui() {
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
         if (b->started_ && !b->removed_ && b->live_) {
-            for (auto& s : systems_) {
-                s->BeginGuiStep(*this);
-            }
+            EachSystem(systems_, [&](System& s) { s.BeginGuiStep(*this); });
             b->OnGui();
         }
     }
@@ -609,33 +615,23 @@ void World::RunGui() {
 void World::StepFrame(float realDelta) {
     clock_.BeginFrame(realDelta);
     input_.BeginFrame();
-    for (auto& s : systems_) {
-        s->BeginFrame(*this);
-    }
+    EachSystem(systems_, [&](System& s) { s.BeginFrame(*this); });
     if (inputFeeder_) {
         inputFeeder_(*this);
     }
     while (clock_.TakeFixedStep()) {
-        for (auto& s : systems_) {
-            s->FixedStep(*this, Clock::kFixedStep);
-        }
+        EachSystem(systems_, [&](System& s) { s.FixedStep(*this, Clock::kFixedStep); });
     }
     timers_.Service();
     RunStarts();
     RunFrames();
     ResumeSequences();
-    for (auto& s : systems_) {
-        s->Render(*this);
-    }
+    EachSystem(systems_, [&](System& s) { s.Render(*this); });
     RunGui();
-    for (auto& s : systems_) {
-        s->Present(*this);
-    }
+    EachSystem(systems_, [&](System& s) { s.Present(*this); });
     ServeRemovals();
     scenes_->ServeRequest();
-    for (auto& s : systems_) {
-        s->EndFrame(*this);
-    }
+    EachSystem(systems_, [&](System& s) { s.EndFrame(*this); });
 }
 
 void World::RemoveSystem(System& system) {
