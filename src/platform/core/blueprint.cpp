@@ -1,5 +1,8 @@
 #include "platform/core/blueprint.h"
 
+#include <string>
+#include <variant>
+
 namespace engine {
 
 GameObject* ObjectMap::Map(GameObject* source) const {
@@ -40,9 +43,12 @@ GameObject* Blueprint::Adopt(ObjectTree tree, GameObject* parent) {
 
 namespace {
 
-// One recorded field value of the source component, in visiting order.
+// One recorded field value of the source component, in visiting order. Plain values are
+// copied: an enum or a named enum reaches the visitor as a temporary that is gone by the time
+// the copy is applied.
 struct Recorded {
-    const void* value = nullptr;
+    std::variant<std::monostate, bool, int, float, std::string, Vec2, Vec3, Vec4, Quat, Color>
+        value;
     GameObject* object = nullptr;
     Component* component = nullptr;
     std::shared_ptr<const Asset> asset;
@@ -53,15 +59,15 @@ class Recorder final : public Fields {
 public:
     std::vector<Recorded> fields;
 
-    void Visit(std::string_view, bool& v) override { Value(&v); }
-    void Visit(std::string_view, int& v) override { Value(&v); }
-    void Visit(std::string_view, float& v) override { Value(&v); }
-    void Visit(std::string_view, std::string& v) override { Value(&v); }
-    void Visit(std::string_view, Vec2& v) override { Value(&v); }
-    void Visit(std::string_view, Vec3& v) override { Value(&v); }
-    void Visit(std::string_view, Vec4& v) override { Value(&v); }
-    void Visit(std::string_view, Quat& v) override { Value(&v); }
-    void Visit(std::string_view, Color& v) override { Value(&v); }
+    void Visit(std::string_view, bool& v) override { Value(v); }
+    void Visit(std::string_view, int& v) override { Value(v); }
+    void Visit(std::string_view, float& v) override { Value(v); }
+    void Visit(std::string_view, std::string& v) override { Value(v); }
+    void Visit(std::string_view, Vec2& v) override { Value(v); }
+    void Visit(std::string_view, Vec3& v) override { Value(v); }
+    void Visit(std::string_view, Vec4& v) override { Value(v); }
+    void Visit(std::string_view, Quat& v) override { Value(v); }
+    void Visit(std::string_view, Color& v) override { Value(v); }
     void Visit(std::string_view, ObjectSlot& slot) override {
         Recorded r;
         r.object = slot.object();
@@ -84,7 +90,8 @@ public:
     }
 
 private:
-    void Value(const void* v) {
+    template <class T>
+    void Value(const T& v) {
         Recorded r;
         r.value = v;
         fields.push_back(std::move(r));
@@ -127,7 +134,7 @@ private:
     const Recorded& Next() { return fields_.at(index_++); }
     template <class T>
     void Take(T& v) {
-        v = *static_cast<const T*>(Next().value);
+        v = std::get<T>(Next().value);
     }
 
     const std::vector<Recorded>& fields_;
