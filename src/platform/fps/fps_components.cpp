@@ -2,6 +2,7 @@
 
 #include "platform/core/component_type.h"
 #include "platform/fps/decal_keeper.h"
+#include "platform/fps/explosion.h"
 #include "platform/fps/inventory.h"
 #include "platform/fps/mount_controller.h"
 #include "platform/fps/player_event_hub.h"
@@ -22,6 +23,7 @@ void RegisterFpsComponents() {
     r.Add<Weapon>("Weapon");
     r.Add<Shooter>("Shooter");
     r.Add<DecalKeeper>("DecalKeeper");
+    r.Add<Explosion>("Explosion");
 }
 
 }  // namespace engine

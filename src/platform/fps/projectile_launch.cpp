@@ -1,11 +1,14 @@
 #include "platform/fps/projectile_launch.h"
 
 #include "platform/core/world.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_body.h"
+#include "platform/physics/physics_world.h"
 
 namespace engine {
 
 GameObject* LaunchProjectile(World& world, const Template& projectile, const Transform& muzzle,
-                             float spreadDegrees, float speed) {
+                             float spreadDegrees, float speed, GameObject* firer) {
     if (!projectile) {
         return nullptr;
     }
@@ -13,7 +16,24 @@ GameObject* LaunchProjectile(World& world, const Template& projectile, const Tra
     const Quat aim = muzzle.rotation() * Euler(r.Range(-spreadDegrees, spreadDegrees),
                                                r.Range(-spreadDegrees, spreadDegrees), 0);
     GameObject* round = world.Clone(projectile, muzzle.position(), aim);
-    (void)speed;
+    if (!round) {
+        return nullptr;
+    }
+    if (auto* body = round->GetComponent<PhysicsBody>()) {
+        body->SetVelocity(aim * kForward * speed);
+    }
+    if (firer) {
+        const auto roundVolumes = round->GetComponentsInChildren<Collider>(true);
+        const auto ownVolumes =
+            roundVolumes.empty()
+                ? std::vector<Collider*>{}
+                : firer->transform().root().object().GetComponentsInChildren<Collider>(true);
+        for (Collider* own : ownVolumes) {
+            for (Collider* volume : roundVolumes) {
+                PhysicsWorld::Of(world).IgnoreCollision(*volume, *own);
+            }
+        }
+    }
     return round;
 }
 

@@ -14,9 +14,10 @@ class World;
 
 // Clones `projectile` at `muzzle`'s position, facing its forward turned at random by up to
 // `spreadDegrees` to each side and up or down, and, when the clone has a physics body, starts
-// it at `speed` along that facing. None when the template is empty.
+// it at `speed` along that facing. It never touches the volumes of whoever fired it (every
+// volume under the root of `firer`). None when the template is empty.
 GameObject* LaunchProjectile(World& world, const Template& projectile, const Transform& muzzle,
-                             float spreadDegrees, float speed);
+                             float spreadDegrees, float speed, GameObject* firer);
 
 // Clones an effect at `muzzle`, attached to it, and removes it after `lifetime` seconds
 // (never, for 0 or less: the effect removes itself).

@@ -24,7 +24,11 @@ bool Shooter::TryFire() {
     }
     ++shotsFired_;
     Transform& from = muzzle ? *muzzle : transform();
-    LaunchProjectile(world(), roundTemplate, from, spread, muzzleSpeed);
+    GameObject* round =
+        LaunchProjectile(world(), roundTemplate, from, spread, muzzleSpeed, &object());
+    if (round && roundLifetime > 0) {
+        world().Destroy(*round, roundLifetime);
+    }
     AttachEffect(world(), muzzleFlash, from, flashLifetime);
     return true;
 }
@@ -38,6 +42,7 @@ void Shooter::Describe(Fields& f) {
     f("muzzleSpeed", muzzleSpeed);
     f("ammo", ammo);
     f("infiniteAmmo", infiniteAmmo);
+    f("roundLifetime", roundLifetime);
     f("muzzleFlash", muzzleFlash);
     f("flashLifetime", flashLifetime);
 }

@@ -3,10 +3,10 @@
 // A gun: a fire attempt (TryFire) that shoots only when the game clock has reached the next
 // allowed time, which a shot sets to the clock plus `fireInterval`. A shot clones the round
 // template at the muzzle, facing the muzzle's forward turned by up to `spread` degrees, starts
-// it at `muzzleSpeed`, uses one round of `ammo` (unless `infiniteAmmo`) and shows the
-// muzzle-flash template (which may carry the shot's sound) at the muzzle. No ammunition, no
-// round template, a stopped game clock or a disabled shooter: no shot.
-// The player's weapons and the enemy turrets share it, each with its own templates.
+// it at `muzzleSpeed` (it never touches the volumes of its own side), uses one round of `ammo`
+// (unless `infiniteAmmo`) and shows the muzzle-flash template (which may carry the shot's sound) at
+// the muzzle. No ammunition, no round template, a stopped game clock or a disabled shooter: no
+// shot. The player's weapons and the enemy turrets share it, each with its own templates.
 
 #include "platform/core/behaviour.h"
 
@@ -21,6 +21,7 @@ public:
     float muzzleSpeed = 300;
     int ammo = 100;
     bool infiniteAmmo = false;
+    float roundLifetime = 0;  // seconds until a round is removed; 0: the round removes itself
     Template muzzleFlash;
     float flashLifetime = 0.05f;  // 0: the flash removes itself
 

@@ -1,6 +1,9 @@
 #include "rig_fixture.h"
 
 #include "platform/fps/time_utility.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/physics_body.h"
+#include "platform/physics/sphere_collider.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +131,34 @@ TEST_F(Shooting, TheMuzzleFlashIsShownAtTheMuzzleForItsLifetime) {
         world.StepFrame(kDt);
     }
     EXPECT_FALSE(kept);
+}
+
+TEST_F(Shooting, ARoundPassesThroughItsOwnSideButNotThroughOthers) {
+    auto round = std::make_shared<Blueprint>("round");
+    GameObject& prototype = round->AddObject("round");
+    prototype.AddComponent<PhysicsBody>().useGravity = false;
+    prototype.AddComponent<SphereCollider>().radius = 0.05f;
+    shooter->roundTemplate = round;
+    shooter->muzzleSpeed = 60;
+    // The turret's own hull encloses the muzzle; a wall stands 10 units ahead (+x).
+    shooter->object().AddComponent<SphereCollider>().radius = 3;
+    GameObject& wall = world.CreateObject("Wall");
+    wall.transform().SetPosition({11, 2, 3});
+    wall.AddComponent<BoxCollider>().size = {1, 20, 20};
+
+    ASSERT_TRUE(shooter->TryFire());
+    GameObject* flying = world.Find("round(Clone)");
+    ASSERT_NE(flying, nullptr);
+    auto* body = flying->GetComponent<PhysicsBody>();
+    for (int i = 0; i < 6; ++i) {
+        world.StepFrame(kDt);
+    }
+    EXPECT_NEAR(body->velocity().x, 60, 1e-3f);
+    for (int i = 0; i < 30; ++i) {
+        world.StepFrame(kDt);
+    }
+    EXPECT_LT(flying->transform().position().x, 10.6f);
+    EXPECT_LT(body->velocity().x, 59);
 }
 
 }  // namespace

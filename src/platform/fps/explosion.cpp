@@ -1,0 +1,85 @@
+#include "platform/fps/explosion.h"
+
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_body.h"
+#include "platform/physics/physics_world.h"
+
+#include <algorithm>
+
+namespace engine {
+
+float Explosion::DamageAt(float distance) const {
+    if (radius <= 0 || distance >= radius) {
+        return 0;
+    }
+    return (1 - distance / radius) * damage;
+}
+
+void Explosion::OnStart() {
+    SpawnEffects();
+    HurtAndPush();
+    Destroy(object(), sound ? sound->length() : duration);
+}
+
+void Explosion::SpawnEffects() {
+    const Transform& t = transform();
+    for (const Template& effect : effects) {
+        world().Clone(effect, t.position(), t.rotation());
+    }
+}
+
+void Explosion::HurtAndPush() {
+    LayerMask solid = kAllLayers;
+    for (int layer : nonSolidLayers) {
+        if (layer >= 0 && layer < 32) {
+            solid &= ~LayerBit(layer);
+        }
+    }
+    const Vec3 centre = transform().position();
+    struct Hurt {
+        Ref<GameObject> object;
+        float amount;
+    };
+    std::vector<Hurt> hurt;
+    std::vector<PhysicsBody*> pushed;
+    for (Collider* volume : PhysicsWorld::Of(world()).OverlapSphere(centre, radius, solid)) {
+        const float amount = DamageAt(glm::distance(volume->worldCenter(), centre));
+        GameObject* target = &volume->object();
+        auto same = std::find_if(hurt.begin(), hurt.end(),
+                                 [&](const Hurt& h) { return h.object.get() == target; });
+        if (same != hurt.end()) {
+            same->amount = std::max(same->amount, amount);
+        } else if (target != &object()) {
+            hurt.push_back({target, amount});
+        }
+        PhysicsBody* body = volume->attachedBody();
+        if (body && &body->object() != &object() &&
+            std::find(pushed.begin(), pushed.end(), body) == pushed.end()) {
+            pushed.push_back(body);
+        }
+    }
+    for (PhysicsBody* body : pushed) {
+        body->AddExplosionForce(force, centre, radius, upwardsModifier);
+    }
+    // Last, since a receiver may remove what it was told about.
+    for (const Hurt& h : hurt) {
+        if (h.object && h.amount > 0) {
+            h.object->BroadcastMessage("Damage", h.amount);
+        }
+    }
+}
+
+void Explosion::Describe(Fields& f) {
+    Behaviour::Describe(f);
+    f("radius", radius);
+    f("damage", damage);
+    f("force", force);
+    f("upwardsModifier", upwardsModifier);
+    f("nonSolidLayers", nonSolidLayers);
+    f("effects", effects);
+    f("sound", sound);
+    f("duration", duration);
+}
+
+}  // namespace engine
