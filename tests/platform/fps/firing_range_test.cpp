@@ -8,8 +8,10 @@
 #include "platform/fps/rig_camera.h"
 #include "platform/fps/shooter.h"
 #include "platform/fps/weapon.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/physics/physics_components.h"
+#include "platform/physics/physics_world.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +114,20 @@ TEST_F(FiringRange, HoldingFire1WhileAimingFiresAtTheIntervalOneRoundAShot) {
         EXPECT_NEAR(glm::length(r->GetComponent<PhysicsBody>()->velocity()), gun->muzzleSpeed,
                     1e-2f);
     }
+}
+
+TEST_F(FiringRange, EnemyTurretsFindTheRigOnTheLocalPlayerLayerAndSeeIt) {
+    world.StepFrame(kDt);
+    GameObject& rig = *world.FindWithTag("Player");
+    const Vec3 at = rig.transform().position();
+    PhysicsWorld& physics = PhysicsWorld::Of(world);
+    const std::vector<Collider*> found =
+        physics.OverlapSphere(at + Vec3(0, 40, 60), 100, LayerBit(30));
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(&found.front()->object(), &rig);
+    RaycastHit hit;
+    ASSERT_TRUE(physics.Linecast(at + Vec3(0, 40, 60), at + Vec3(0, 1, 0), hit));
+    EXPECT_EQ(&hit.collider->object(), &rig);
 }
 
 }  // namespace
