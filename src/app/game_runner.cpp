@@ -8,6 +8,11 @@
 #include "platform/core/state_dump.h"
 #include "platform/core/url_opener.h"
 #include "platform/core/world.h"
+#include "platform/flight/flight_components.h"
+#include "platform/fps/fps_components.h"
+#include "platform/path/path_components.h"
+#include "platform/physics/physics_components.h"
+#include "platform/physics/physics_world.h"
 
 #include <chrono>
 #include <cmath>
@@ -20,7 +25,17 @@ namespace {
 constexpr double kDefaultHeadlessSeconds = 60.0;
 }
 
-void RegisterAllComponents() {}
+void RegisterAllComponents() {
+    engine::RegisterPhysicsComponents();
+    engine::RegisterFpsComponents();
+    engine::RegisterFlightComponents();
+    engine::RegisterPathComponents();
+}
+
+void ApplyProjectSettings(engine::World& world) {
+    // The player's rounds fly on their own layer and never touch each other.
+    engine::PhysicsWorld::Of(world).SetLayersCollide(kPlayerRoundLayer, kPlayerRoundLayer, false);
+}
 
 GameRunner::GameRunner(RunOptions options) : options_(std::move(options)) {}
 
@@ -41,6 +56,7 @@ bool GameRunner::SetUp() {
     world.resources().AddAssetDir(GUNNER_SOURCE_ASSETS);
     world.resources().AddAssetDir(GUNNER_BUILD_ASSETS);
     world.screen() = {options_.windowWidth, options_.windowHeight};
+    ApplyProjectSettings(world);
 
     if (options_.headless) {
         engine::UrlOpener::SetHandler(

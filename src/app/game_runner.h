@@ -38,4 +38,9 @@ private:
 // Makes every component class of the game known to scene files (idempotent).
 void RegisterAllComponents();
 
+// The layer of the player's rounds.
+inline constexpr int kPlayerRoundLayer = 8;
+// Project-wide settings of a new world (the physics layer matrix).
+void ApplyProjectSettings(engine::World& world);
+
 }  // namespace app
