@@ -36,6 +36,9 @@ struct BodyState {
     bool boundsStale = false;  // moved by a step since Bullet last placed its bounds
 
     std::uint64_t syncedVersion = 0;
+    // Where Bullet last had the body from its placement (or gave it one): a step that leaves
+    // it there writes nothing back.
+    btTransform placed = btTransform::getIdentity();
     float builtMass = -1;
     bool builtKinematic = false;
     bool builtGravity = true;

@@ -64,10 +64,9 @@ Vec3 PhysicsWorld::Impl::VelocityOf(const Collider& collider) const {
 }
 
 template <class Call>
-void PhysicsWorld::Impl::SendToObject(GameObject& target, Collider& self, Collider& other,
-                                      const Call& call) {
+void PhysicsWorld::Impl::SendToObject(GameObject& target, Collider& self, const Call& call) {
     for (std::size_t i = 0; i < target.components().size(); ++i) {
-        if (!Live(self) || !Live(other)) {
+        if (!Live(self)) {
             return;
         }
         auto* behaviour = dynamic_cast<Behaviour*>(target.components()[i].get());
@@ -78,16 +77,19 @@ void PhysicsWorld::Impl::SendToObject(GameObject& target, Collider& self, Collid
 }
 
 template <class Call>
-void PhysicsWorld::Impl::SendToSide(Collider& self, Collider& other, const Call& call) {
+void PhysicsWorld::Impl::SendToSide(Collider& self, const Call& call) {
     GameObject& own = self.object();
-    SendToObject(own, self, other, call);
+    SendToObject(own, self, call);
     PhysicsBody* body = self.state().body;
     if (body && &body->object() != &own) {
-        SendToObject(body->object(), self, other, call);
+        SendToObject(body->object(), self, call);
     }
 }
 
-// Ended overlaps go first, so a volume passing from one trigger into the next ends inside.
+// A pair is delivered when both sides are live as it begins; each side then hears of it while
+// its own volume stays live, whatever the other side's behaviours did with theirs (two rounds
+// that meet both burst). Ended overlaps go first, so a volume passing from one trigger into
+// the next ends inside.
 void PhysicsWorld::Impl::Deliver() {
     touches.Finish(began, ended);
     for (const TouchPair& touch : ended) {
@@ -96,8 +98,8 @@ void PhysicsWorld::Impl::Deliver() {
         if (!(a.isTrigger || b.isTrigger) || !Live(a) || !Live(b)) {
             continue;
         }
-        SendToSide(a, b, [&](Behaviour& x) { x.OnTriggerExit(b); });
-        SendToSide(b, a, [&](Behaviour& x) { x.OnTriggerExit(a); });
+        SendToSide(a, [&](Behaviour& x) { x.OnTriggerExit(b); });
+        SendToSide(b, [&](Behaviour& x) { x.OnTriggerExit(a); });
     }
     for (const TouchPair& touch : began) {
         Collider& a = *touch.a;
@@ -106,15 +108,15 @@ void PhysicsWorld::Impl::Deliver() {
             continue;
         }
         if (a.isTrigger || b.isTrigger) {
-            SendToSide(a, b, [&](Behaviour& x) { x.OnTriggerEnter(b); });
-            SendToSide(b, a, [&](Behaviour& x) { x.OnTriggerEnter(a); });
+            SendToSide(a, [&](Behaviour& x) { x.OnTriggerEnter(b); });
+            SendToSide(b, [&](Behaviour& x) { x.OnTriggerEnter(a); });
             continue;
         }
         const Vec3 relative = VelocityOf(a) - VelocityOf(b);
         Contact toA{&b, &a, touch.point, touch.normalTowardA, relative};
-        SendToSide(a, b, [&](Behaviour& x) { x.OnContactEnter(toA); });
+        SendToSide(a, [&](Behaviour& x) { x.OnContactEnter(toA); });
         Contact toB{&a, &b, touch.point, -touch.normalTowardA, -relative};
-        SendToSide(b, a, [&](Behaviour& x) { x.OnContactEnter(toB); });
+        SendToSide(b, [&](Behaviour& x) { x.OnContactEnter(toB); });
     }
 }
 

@@ -10,6 +10,10 @@
 
 namespace engine {
 
+namespace {
+constexpr btScalar kGrazing = 0.05f;
+}
+
 void PhysicsWorld::Impl::Step(float step) {
     SyncIn();
     RefreshBounds(false);
@@ -19,10 +23,27 @@ void PhysicsWorld::Impl::Step(float step) {
         s.velocityBefore = ToEngine(s.rigid->getLinearVelocity());
     }
     SweepFastBodies(step);
+    ForgetTriggerContacts();
     bullet.stepSimulation(step, 0, step);
     WriteBack();
     GatherTouches();
     Deliver();
+}
+
+// Bullet keeps contact points from step to step, and a volume passing deep through a trigger
+// leaves points behind that would hold the overlap until their bounds part. Trigger pairs
+// start each step without points, so what they hold afterwards is what that step found.
+void PhysicsWorld::Impl::ForgetTriggerContacts() {
+    constexpr int kTrigger = btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        if (manifold.getNumContacts() > 0 &&
+            ((manifold.getBody0()->getCollisionFlags() | manifold.getBody1()->getCollisionFlags()) &
+             kTrigger)) {
+            manifold.clearManifold();
+        }
+    }
 }
 
 // Small fast spheres would pass through thin volumes between two steps. Each is swept along
@@ -48,7 +69,8 @@ void PhysicsWorld::Impl::SweepFastBodies(float step) {
         const btVector3 direction = next / next.length();
         btTransform placement = rigid.getWorldTransform();
         const btVector3 from = placement * ToBullet(s.sweptOffset);
-        const btScalar reach = travel + radius;
+        // Far enough to find a surface met at a slant of a few degrees.
+        const btScalar reach = travel + radius / kGrazing;
         const btVector3 to = from + direction * reach;
 
         Collider& mover = *s.parts.front();
@@ -59,16 +81,23 @@ void PhysicsWorld::Impl::SweepFastBodies(float step) {
         if (!hit.hasHit()) {
             continue;
         }
-        const btScalar advance = std::max<btScalar>(hit.m_closestHitFraction * reach - radius, 0);
-        placement.setOrigin(placement.getOrigin() + direction * advance);
+        // Back from the hit along the path until the sphere just touches the surface.
+        const btVector3 normal = hit.m_hitNormalWorld.normalized();
+        const btScalar facing = std::max<btScalar>(-direction.dot(normal), kGrazing);
+        btScalar advance = hit.m_closestHitFraction * reach - radius / facing;
+        if (advance > travel) {
+            continue;  // it does not get there this step
+        }
+        advance = std::max<btScalar>(advance, 0);
+        const btScalar inward = velocity.dot(normal);
+        const btVector3 along = inward < 0 ? velocity - normal * inward : velocity;
+        rigid.setLinearVelocity(along);
+        // The step moves it on along the surface for the whole step; it only had what was
+        // left after the impact.
+        const btScalar before = advance / travel * step;
+        placement.setOrigin(placement.getOrigin() + direction * advance - along * before);
         rigid.setWorldTransform(placement);
         rigid.setInterpolationWorldTransform(placement);
-
-        const btVector3 normal = hit.m_hitNormalWorld.normalized();
-        const btScalar inward = velocity.dot(normal);
-        if (inward < 0) {
-            rigid.setLinearVelocity(velocity - normal * inward);
-        }
         PhysicsBody* other = BodyOf(hit.m_collisionObject);
         if (other && other != body && !other->isKinematic && other->state().inBullet) {
             // The momentum the sphere loses goes to what it hits.

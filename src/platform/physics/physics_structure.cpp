@@ -46,6 +46,9 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& world)
       dispatcher(&configuration),
       bullet(&dispatcher, &broadphase, &solver, &configuration),
       filter(rules) {
+    // Several contact points from the first touch, so boxes land flat instead of on a corner.
+    configuration.setPlaneConvexMultipointIterations();
+    configuration.setConvexConvexMultipointIterations();
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     bullet.setGravity(ToBullet(world.gravity));
 }
@@ -292,6 +295,7 @@ void PhysicsWorld::Impl::Rebuild(PhysicsBody& body) {
     const btTransform placement = BodyPlacement(body);
     s.rigid->setWorldTransform(placement);
     s.rigid->setInterpolationWorldTransform(placement);
+    s.placed = placement;
     s.syncedVersion = body.transform().version();
     for (Collider* part : s.parts) {
         part->state().syncedVersion = part->transform().version();

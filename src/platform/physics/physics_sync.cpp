@@ -126,6 +126,7 @@ void PhysicsWorld::Impl::Teleport(PhysicsBody& body) {
     const Transform& t = body.transform();
     const btTransform placement = ToBullet(t.rotation(), t.position());
     s.rigid->setWorldTransform(placement);
+    s.placed = placement;
     if (!body.isKinematic) {
         // A kinematic body keeps its last stepped placement there: Bullet takes its velocity
         // from the difference.
@@ -164,6 +165,10 @@ void PhysicsWorld::Impl::WriteBack() {
             continue;
         }
         const btTransform& placement = s.rigid->getWorldTransform();
+        if (placement == s.placed) {
+            continue;
+        }
+        s.placed = placement;
         Transform& t = body->transform();
         t.SetPositionAndRotation(ToEngine(placement.getOrigin()),
                                  ToEngine(placement.getRotation()));

@@ -59,6 +59,7 @@ struct PhysicsWorld::Impl {
     // --- the step (physics_step.cpp) ---
     void Step(float step);
     void SweepFastBodies(float step);
+    void ForgetTriggerContacts();
 
     // --- events (physics_events.cpp) ---
     void GatherTouches();
@@ -66,9 +67,9 @@ struct PhysicsWorld::Impl {
     bool Live(const Collider& collider) const;
     Vec3 VelocityOf(const Collider& collider) const;
     template <class Call>
-    void SendToSide(Collider& self, Collider& other, const Call& call);
+    void SendToSide(Collider& self, const Call& call);
     template <class Call>
-    void SendToObject(GameObject& target, Collider& self, Collider& other, const Call& call);
+    void SendToObject(GameObject& target, Collider& self, const Call& call);
 
     // --- queries (physics_queries.cpp) ---
     bool CastRay(Vec3 from, Vec3 to, const VolumeFilter& filter, RaycastHit& hit);
