@@ -1,0 +1,82 @@
+#pragma once
+
+// The sound of a World: the voices of every emitter, the listener, the master volume and the
+// back end that makes them heard. At the end of every frame each voice takes its emitter's
+// pitch, volume and position and moves on by the frame's real time (the clock's unscaled
+// delta) times its pitch; a voice that reaches the end of a clip it does not loop ends.
+//
+// Installing audio also makes the synthesised sound effects (sound_effects.h) known to the
+// resource store, so do it before loading scenes that name them.
+
+#include "platform/audio/audio_back_end.h"
+#include "platform/core/audio_clip.h"
+#include "platform/core/ref.h"
+#include "platform/core/world.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class AudioEmitter;
+class AudioListener;
+
+class AudioSystem : public System {
+public:
+    explicit AudioSystem(std::unique_ptr<AudioBackEnd> backEnd);
+    ~AudioSystem() override;
+
+    // The world's audio; a silent one (null back end and the sound effects) on first use.
+    static AudioSystem& Of(World& world);
+    // The world's audio if there is any.
+    static AudioSystem* Find(const World& world);
+
+    AudioBackEnd& backEnd() const { return *backEnd_; }
+    // Swaps the output; what sounds goes on in the new one.
+    void SetBackEnd(std::unique_ptr<AudioBackEnd> backEnd);
+
+    float masterVolume() const { return masterVolume_; }
+    // Clamped to [0, 1].
+    void SetMasterVolume(float volume);
+
+    // Voices sounding now.
+    std::size_t voiceCount() const { return voices_.size(); }
+
+    // Emitter use. Play returns the new voice's id (0 when nothing could play).
+    int Play(AudioEmitter& emitter, AssetRef<AudioClip> clip, bool oneShot, float volumeScale);
+    void Stop(int voice);
+    void StopAll(const AudioEmitter& emitter);
+    bool IsSounding(int voice) const;
+    bool IsSounding(const AudioEmitter& emitter) const;
+
+    // Listener use.
+    void AddListener(AudioListener& listener);
+    void RemoveListener(const AudioListener& listener);
+
+    void EndFrame(World& world) override;
+
+private:
+    struct Playing {
+        Voice voice;
+        Ref<AudioEmitter> emitter;
+        float volumeScale = 1;
+    };
+
+    // The voice takes its emitter's settings and the gain they give at the listener.
+    void Refresh(Playing& playing, const AudioEmitter& emitter, Vec3 ear) const;
+    // The position of the listening ear, and its facing.
+    Vec3 EarPosition() const;
+    Quat EarRotation() const;
+
+    std::unique_ptr<AudioBackEnd> backEnd_;
+    std::vector<Playing> voices_;
+    std::vector<Ref<AudioListener>> listeners_;
+    float masterVolume_ = 1;
+    int nextVoice_ = 1;
+};
+
+// Adds the world's audio (or replaces its back end): OpenAL on the default sound device, or,
+// when `headless` or when no device opens (written to the log), the null back end.
+void InstallAudio(World& world, bool headless);
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+// Sound effects synthesised in code, found in the resource store as AudioClip assets by these
+// names (mono, 44100 Hz):
+//   "machinegun"  one round of the ship's heavy machine gun: crack, blast, low thump
+//   "gatling"     a short three-round burst of the multi-barrel gun
+//   "enemy_gun"   an aircraft's guns heard from afar: a muffled four-round burst
+//   "impact"      a round striking metal: crack and a short ring
+//   "explosion"   a blast with a long rumble and falling debris, about 3 s
+//   "splash"      something heavy hitting the sea: thump, spray and bubbles
+//   "water"       the sea washing along the hull (loop)
+//   "engine"      a piston aero engine at cruise (loop)
+//   "propeller"   the hum of a spinning propeller (loop)
+//   "rotor"       a helicopter's rotor beat with its turbine whine (loop)
+//   "click"       an interface click
+// Loops end where they begin, so they repeat without a seam.
+
+#include "platform/core/audio_clip.h"
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Resources;
+
+struct SoundEffect {
+    std::string_view name;
+    bool loops;
+    // Mono samples at 44100 Hz.
+    std::vector<float> (*make)();
+};
+
+// Every effect above, in that order.
+std::span<const SoundEffect> SoundEffects();
+// The effect of that name, freshly made; none for a name not listed above.
+std::shared_ptr<AudioClip> MakeSoundEffect(std::string_view name);
+// The store makes each effect on first use and keeps it.
+void AddSoundEffects(Resources& resources);
+
+}  // namespace engine

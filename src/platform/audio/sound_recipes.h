@@ -1,0 +1,23 @@
+#pragma once
+
+// The recipes behind the sound effects (see sound_effects.h): mono samples at
+// synth::kSampleRate, peaks below 1. Every recipe seeds its own noise, so each call gives the
+// same samples.
+
+#include <vector>
+
+namespace engine::recipes {
+
+std::vector<float> MachineGun();
+std::vector<float> Gatling();
+std::vector<float> EnemyGun();
+std::vector<float> Impact();
+std::vector<float> Explosion();
+std::vector<float> Splash();
+std::vector<float> Water();
+std::vector<float> Engine();
+std::vector<float> Propeller();
+std::vector<float> Rotor();
+std::vector<float> Click();
+
+}  // namespace engine::recipes
