@@ -18,7 +18,7 @@ namespace {
 
 const std::set<std::string> kObjectKeys = {
     "name",  "id",         "tag",      "layer",    "active",    "position", "rotation",
-    "scale", "components", "children", "template", "overrides", "comment"};
+    "scale", "components", "children", "template", "overrides", "parent",   "comment"};
 
 // Builds a blueprint from a parsed file in two passes: first every object and component (so
 // every handle has something to point at), then every field value.
@@ -159,9 +159,6 @@ private:
                 }
                 return Fail(pointer + "/template", why);
             }
-            if (spec.contains("components") || spec.contains("children")) {
-                return Fail(pointer, "a template copy takes overrides, not components or children");
-            }
             object = blueprint_->Adopt(CopyTree(blueprint->root(), nullptr), parent);
             object->SetName(spec.contains("name") ? name : blueprint->root().name());
             IndexTree(*object);
@@ -211,7 +208,11 @@ private:
                 return Fail(pointer + "/children", "expected a list of objects");
             }
             for (std::size_t i = 0; i < it->size() && error_.empty(); ++i) {
-                BuildObject((*it)[i], pointer + "/children/" + std::to_string(i), object);
+                const std::string at = pointer + "/children/" + std::to_string(i);
+                GameObject* holder = ChildHolder((*it)[i], at, *object);
+                if (holder) {
+                    BuildObject((*it)[i], at, holder);
+                }
             }
         }
         if (auto it = spec.find("overrides"); it != spec.end()) {
@@ -225,6 +226,26 @@ private:
                 AddOverride((*it)[i], pointer + "/overrides/" + std::to_string(i), *object);
             }
         }
+    }
+
+    // A child hangs under its enclosing object, or under the descendant its "parent" path
+    // names (how a template copy gets parts added deep inside it).
+    GameObject* ChildHolder(const json& spec, const std::string& pointer, GameObject& enclosing) {
+        auto it = spec.is_object() ? spec.find("parent") : spec.end();
+        if (it == spec.end()) {
+            return &enclosing;
+        }
+        if (!it->is_string()) {
+            Fail(pointer + "/parent", "expected a child path");
+            return nullptr;
+        }
+        Transform* found = enclosing.transform().Find(it->get<std::string>());
+        if (!found) {
+            Fail(pointer + "/parent",
+                 "no child '" + it->get<std::string>() + "' in '" + enclosing.name() + "'");
+            return nullptr;
+        }
+        return &found->object();
     }
 
     void AddComponent(const json& spec, const std::string& pointer, GameObject& object) {

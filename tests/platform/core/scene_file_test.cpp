@@ -130,3 +130,28 @@ TEST_F(SceneFiles, AssetNamesCannotLeaveTheAssetFolders) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneFiles, TemplateCopiesTakeExtraPartsAnywhereInside) {
+    dir.Write("templates/turret.json", R"({ "name": "turret", "children": [
+        { "name": "Barrel", "children": [ { "name": "Muzzle" } ] } ] })");
+    LoadResult result = LoadText(R"({ "objects": [ { "template": "turret", "id": "t",
+        "components": [ { "type": "Recorder", "label": "root", "partner": "t/Barrel/Muzzle/Flash" } ],
+        "children": [ { "name": "Flash", "parent": "Barrel/Muzzle",
+                        "components": [ { "type": "Recorder", "label": "flash" } ] },
+                      { "name": "Plate" } ] } ] })");
+    ASSERT_TRUE(result.ok) << result.error;
+    GameObject* flash = world.Find("turret/Barrel/Muzzle/Flash");
+    ASSERT_NE(flash, nullptr);
+    EXPECT_EQ(world.Find("turret")->GetComponent<Recorder>()->partner->label, "flash");
+    EXPECT_NE(world.Find("turret/Plate"), nullptr);
+
+    LoadResult bad = LoadText(R"({ "objects": [ { "template": "turret",
+        "children": [ { "name": "X", "parent": "Nope" } ] } ] })");
+    EXPECT_NE(bad.error.find("/objects/0/children/0/parent: no child 'Nope' in 'turret'"),
+              std::string::npos)
+        << bad.error;
+}
+
+}  // namespace
