@@ -1,7 +1,6 @@
 #pragma once
 
-// A world with a helper to make clips of exact lengths and a view of what the silent back end
-// has heard.
+// A world, clips of exact lengths, and a view of what the silent back end has heard.
 
 #include "platform/audio/audio_emitter.h"
 #include "platform/audio/audio_system.h"
