@@ -1,0 +1,14 @@
+#pragma once
+
+// Presentation without a screen: nothing is drawn and nothing is shown.
+
+#include "platform/render/presentation_system.h"
+
+namespace engine {
+
+class NullPresentation : public PresentationSystem {
+public:
+    bool SaveScreenshot(const std::string& pngPath) override;
+};
+
+}  // namespace engine

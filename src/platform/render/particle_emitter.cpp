@@ -1,0 +1,116 @@
+#include "platform/render/particle_emitter.h"
+
+#include "platform/core/transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void ParticleEmitter::Describe(Fields& fields) {
+    ParticleSource::Describe(fields);
+    fields("emit", emit);
+    fields("minSize", minSize);
+    fields("maxSize", maxSize);
+    fields("minEnergy", minEnergy);
+    fields("maxEnergy", maxEnergy);
+    fields("minEmission", minEmission);
+    fields("maxEmission", maxEmission);
+    fields("worldVelocity", worldVelocity);
+    fields("localVelocity", localVelocity);
+    fields("rndVelocity", rndVelocity);
+    fields("emitterVelocityScale", emitterVelocityScale);
+    fields("ellipsoid", ellipsoid);
+    fields("angularVelocity", angularVelocity);
+    fields("rndAngularVelocity", rndAngularVelocity);
+    fields("rndRotation", rndRotation);
+    fields("oneShot", oneShot);
+    fields("colorAnimation", colorAnimation);
+    fields("sizeGrow", sizeGrow);
+    fields("force", force);
+    fields("damping", damping);
+    fields("autodestruct", autodestruct);
+}
+
+void ParticleEmitter::DescribeMethods(MethodTable& methods) {
+    ParticleSource::DescribeMethods(methods);
+    methods.Add("Emit", static_cast<void (ParticleEmitter::*)(int)>(&ParticleEmitter::Emit));
+    methods.Add("ClearParticles", &ParticleEmitter::ClearParticles);
+}
+
+void ParticleEmitter::OnCreate() {
+    ParticleSource::OnCreate();
+    lastPosition_ = transform().position();
+}
+
+void ParticleEmitter::Emit(int count) {
+    for (int i = 0; i < count; ++i) {
+        Spawn();
+    }
+    hasEmitted_ = hasEmitted_ || count > 0;
+}
+
+void ParticleEmitter::OnFrame() {
+    const float dt = deltaTime();
+    if (dt > 0) {
+        emitterVelocity_ = (transform().position() - lastPosition_) / dt;
+        lastPosition_ = transform().position();
+    }
+    Advance(dt, force, damping);
+    for (Particle& p : particles_) {
+        p.size = std::max(0.0f, p.size * (1 + sizeGrow * dt));
+        p.color = ColorAt(p.lifeFraction());
+    }
+    if (emit) {
+        if (oneShot) {
+            if (particles_.empty()) {
+                Emit();
+            }
+        } else {
+            pending_ += RandomBetween(minEmission, maxEmission) * dt;
+            const int count = static_cast<int>(pending_);
+            pending_ -= static_cast<float>(count);
+            Emit(count);
+        }
+    } else {
+        pending_ = 0;
+    }
+    if (autodestruct && hasEmitted_ && !emit && particles_.empty()) {
+        Destroy(object());
+    }
+}
+
+void ParticleEmitter::Spawn() {
+    Particle p;
+    p.position = SimulationPoint(RandomInBall() * ellipsoid * 0.5f);
+    Vec3 velocity =
+        SimulationDirection(localVelocity) +
+        Vec3{random_.Range(-1.0f, 1.0f), random_.Range(-1.0f, 1.0f), random_.Range(-1.0f, 1.0f)} *
+            rndVelocity;
+    velocity += useWorldSpace ? worldVelocity + emitterVelocity_ * emitterVelocityScale
+                              : transform().InverseTransformDirection(worldVelocity);
+    p.velocity = velocity;
+    p.size = p.startSize = RandomBetween(minSize, maxSize);
+    p.lifetime = RandomBetween(minEnergy, maxEnergy);
+    p.rotation = rndRotation ? random_.Range(0.0f, 360.0f) : 0;
+    p.angularVelocity = angularVelocity + RandomBetween(-rndAngularVelocity, rndAngularVelocity);
+    p.color = ColorAt(0);
+    if (p.lifetime > 0) {
+        particles_.push_back(p);
+    }
+}
+
+Color ParticleEmitter::ColorAt(float lifeFraction) const {
+    if (colorAnimation.empty()) {
+        return {};
+    }
+    if (colorAnimation.size() == 1) {
+        return colorAnimation[0];
+    }
+    const float scaled = Clamp01(lifeFraction) * static_cast<float>(colorAnimation.size() - 1);
+    const auto index = std::min(static_cast<std::size_t>(scaled), colorAnimation.size() - 2);
+    return Lerp(colorAnimation[index], colorAnimation[index + 1],
+                scaled - static_cast<float>(index));
+}
+
+}  // namespace engine

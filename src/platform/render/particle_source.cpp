@@ -1,0 +1,59 @@
+#include "platform/render/particle_source.h"
+
+#include "platform/core/transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void ParticleSource::Describe(Fields& fields) {
+    Behaviour::Describe(fields);
+    DescribeEnum(fields, "blend", blend, kParticleBlendNames);
+    fields("texture", texture);
+    fields("useWorldSpace", useWorldSpace);
+}
+
+void ParticleSource::OnCreate() {
+    // Seeded from the object, so the same scene gives the same effects.
+    random_.Seed(static_cast<std::uint32_t>(object().serial() * 2654435761u + 12345u));
+}
+
+Vec3 ParticleSource::WorldPosition(const Particle& particle) const {
+    return useWorldSpace ? particle.position : transform().TransformPoint(particle.position);
+}
+
+void ParticleSource::Advance(float dt, Vec3 acceleration, float damping) {
+    const float keep = damping >= 1 ? 1.0f : std::pow(std::max(damping, 0.0f), dt);
+    for (Particle& p : particles_) {
+        p.age += dt;
+        p.velocity = (p.velocity + acceleration * dt) * keep;
+        p.position += p.velocity * dt;
+        p.rotation += p.angularVelocity * dt;
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+}
+
+Vec3 ParticleSource::SimulationPoint(Vec3 localPoint) const {
+    return useWorldSpace ? transform().TransformPoint(localPoint) : localPoint;
+}
+
+Vec3 ParticleSource::SimulationDirection(Vec3 localDirection) const {
+    return useWorldSpace ? transform().TransformDirection(localDirection) : localDirection;
+}
+
+Vec3 ParticleSource::RandomInBall() {
+    for (;;) {
+        const Vec3 p{random_.Range(-1.0f, 1.0f), random_.Range(-1.0f, 1.0f),
+                     random_.Range(-1.0f, 1.0f)};
+        if (glm::dot(p, p) <= 1) {
+            return p;
+        }
+    }
+}
+
+float ParticleSource::RandomBetween(float a, float b) {
+    return a < b ? random_.Range(a, b) : random_.Range(b, a);
+}
+
+}  // namespace engine

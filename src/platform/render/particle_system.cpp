@@ -1,0 +1,112 @@
+#include "platform/render/particle_system.h"
+
+#include "platform/core/transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void ParticleSystem::Describe(Fields& fields) {
+    ParticleSource::Describe(fields);
+    fields("emissionRate", emissionRate);
+    fields("startLifetime", startLifetime);
+    fields("startSpeed", startSpeed);
+    fields("startSize", startSize);
+    fields("startColor", startColor);
+    fields("endColor", endColor);
+    fields("endSizeScale", endSizeScale);
+    fields("randomness", randomness);
+    fields("gravityModifier", gravityModifier);
+    fields("shapeAngle", shapeAngle);
+    fields("shapeRadius", shapeRadius);
+    fields("maxParticles", maxParticles);
+    fields("loop", loop);
+    fields("duration", duration);
+    fields("playOnAwake", playOnAwake);
+    fields("randomRotation", randomRotation);
+}
+
+void ParticleSystem::DescribeMethods(MethodTable& methods) {
+    ParticleSource::DescribeMethods(methods);
+    methods.Add("Play", &ParticleSystem::Play);
+    methods.Add("Stop", &ParticleSystem::Stop);
+    methods.Add("Emit", &ParticleSystem::Emit);
+}
+
+void ParticleSystem::OnCreate() {
+    ParticleSource::OnCreate();
+    if (playOnAwake) {
+        Play();
+    }
+}
+
+void ParticleSystem::Play() {
+    if (!playing_) {
+        playing_ = true;
+        playTime_ = 0;
+    }
+}
+
+void ParticleSystem::Stop() {
+    playing_ = false;
+    pending_ = 0;
+}
+
+void ParticleSystem::Emit(int count) {
+    for (int i = 0; i < count; ++i) {
+        Spawn();
+    }
+}
+
+void ParticleSystem::OnFrame() {
+    const float dt = deltaTime();
+    Advance(dt, Vec3(0, -9.81f * gravityModifier, 0), 1);
+    for (Particle& p : particles_) {
+        const float t = p.lifeFraction();
+        p.color = Lerp(startColor, endColor, t);
+        p.size = p.startSize * Lerp(1.0f, endSizeScale, t);
+    }
+    if (!playing_) {
+        return;
+    }
+    playTime_ += dt;
+    if (!loop && playTime_ >= duration) {
+        Stop();
+        return;
+    }
+    pending_ += std::max(emissionRate, 0.0f) * dt;
+    const int count = static_cast<int>(pending_);
+    pending_ -= static_cast<float>(count);
+    Emit(count);
+}
+
+float ParticleSystem::Vary(float value) {
+    return value * (1 + RandomBetween(-randomness, randomness));
+}
+
+void ParticleSystem::Spawn() {
+    if (particleCount() >= maxParticles) {
+        return;
+    }
+    Particle p;
+    const float angle = random_.Range(0.0f, 360.0f);
+    const float along = std::sqrt(random_.Value());
+    const Vec3 onDisc = AngleAxis(angle, kForward) * Vec3(shapeRadius * along, 0, 0);
+    // Directions spread evenly over the cone's cap.
+    const float cosLimit = std::cos(glm::radians(Clamp(shapeAngle, 0, 180)));
+    const float cosTheta = RandomBetween(cosLimit, 1);
+    const float sinTheta = std::sqrt(std::max(0.0f, 1 - cosTheta * cosTheta));
+    const Vec3 direction = AngleAxis(angle, kForward) * Vec3(sinTheta, 0, cosTheta);
+    p.position = SimulationPoint(onDisc);
+    p.velocity = SimulationDirection(direction) * Vary(startSpeed);
+    p.size = p.startSize = Vary(startSize);
+    p.lifetime = Vary(startLifetime);
+    p.rotation = randomRotation ? random_.Range(0.0f, 360.0f) : 0;
+    p.color = startColor;
+    if (p.lifetime > 0) {
+        particles_.push_back(p);
+    }
+}
+
+}  // namespace engine

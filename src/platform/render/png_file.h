@@ -1,0 +1,15 @@
+#pragma once
+
+// Writing pictures as PNG files.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// RGBA rows from the top. False, with a log line, when the file cannot be written.
+bool WritePng(const std::string& path, int width, int height,
+              const std::vector<std::uint8_t>& rgba);
+
+}  // namespace engine

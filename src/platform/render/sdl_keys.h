@@ -1,0 +1,13 @@
+#pragma once
+
+// The engine's key for an SDL key code.
+
+#include "platform/core/input.h"
+
+#include <SDL2/SDL_keycode.h>
+
+namespace engine {
+
+Key KeyFromSdl(SDL_Keycode code);
+
+}  // namespace engine

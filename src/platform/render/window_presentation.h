@@ -1,0 +1,30 @@
+#pragma once
+
+// Presentation in a window: events are read at the start of every frame, and once the GUI steps
+// are done the frame is drawn, shown and kept for a screenshot.
+
+#include "platform/render/gl/gl_renderer.h"
+#include "platform/render/presentation_system.h"
+#include "platform/render/sdl_window.h"
+
+#include <memory>
+
+namespace engine {
+
+class WindowPresentation : public PresentationSystem {
+public:
+    explicit WindowPresentation(std::unique_ptr<SdlWindow> window);
+
+    void BeginFrame(World& world) override;
+    void Present(World& world) override;
+    bool SaveScreenshot(const std::string& pngPath) override;
+
+    const gl::FrameStats& stats() const { return renderer_->stats(); }
+
+private:
+    // The renderer's GL objects must go before the window's context.
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<gl::GlRenderer> renderer_;
+};
+
+}  // namespace engine

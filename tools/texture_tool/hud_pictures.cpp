@@ -1,0 +1,116 @@
+#include "drawing.h"
+#include "pictures.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace painter {
+
+namespace {
+
+void PaintBars(Output& out) {
+    Picture back(64, 8, Rgba{0.05f, 0.02f, 0.02f, 0.9f});
+    FillPolygon(back, Rectangle(1, 1, 62, 6), Solid(Rgba{0.28f, 0.05f, 0.04f, 0.85f}));
+    out.Save("healthbar_back", back);
+
+    Picture fill(64, 8);
+    FillPolygon(
+        fill, Rectangle(0, 0, 64, 8),
+        LinearGradient({0, 0}, Rgba{0.55f, 1.0f, 0.45f, 1}, {0, 8}, Rgba{0.1f, 0.62f, 0.12f, 1}));
+    out.Save("healthbar_fill", fill);
+
+    // The player's wide bar, in the HUD's corner.
+    Picture hudBack(256, 24);
+    FillPolygon(hudBack, RoundedRect(0, 0, 256, 24, 8), Solid(Rgba{0.02f, 0.04f, 0.08f, 0.75f}));
+    FillPolygon(hudBack, RoundedRect(2, 2, 252, 20, 7), Solid(Rgba{0.12f, 0.16f, 0.22f, 0.8f}));
+    out.Save("hud_bar_back", hudBack);
+    Picture hudFill(256, 24);
+    FillPolygon(
+        hudFill, RoundedRect(2, 2, 252, 20, 7),
+        LinearGradient({0, 2}, Rgba{1.0f, 0.62f, 0.35f, 1}, {0, 22}, Rgba{0.85f, 0.22f, 0.12f, 1}));
+    FillPolygon(hudFill, RoundedRect(6, 4, 244, 6, 3), Solid(Rgba{1, 1, 1, 0.25f}));
+    out.Save("hud_bar_fill", hudFill);
+}
+
+void PaintDamageFlash(Output& out) {
+    Picture p(256, 256);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const float dx = (x + 0.5f) / 128 - 1, dy = (y + 0.5f) / 128 - 1;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            const float a = std::clamp((r - 0.35f) / 0.9f, 0.0f, 1.0f);
+            const float streak = 0.85f + 0.15f * Noise(std::atan2(dy, dx) * 4, r * 3, 3, 21);
+            p.Set(x, y, Rgba{1.0f, 0.25f, 0.2f, std::pow(a, 1.4f) * streak});
+        }
+    }
+    out.Save("damage_flash", p);
+}
+
+void PaintCrosshair(Output& out) {
+    Picture p(64, 64);
+    const Point c{32, 32};
+    const Rgba line{0.95f, 1.0f, 0.9f, 0.95f};
+    const Rgba edge{0, 0, 0, 0.45f};
+    FillRing(p, c, 17, 21, Solid(edge));
+    FillRing(p, c, 18, 20, Solid(line));
+    for (int i = 0; i < 4; ++i) {
+        FillPolygon(p, Rotated(Rectangle(30.5f, 3, 3, 13), c, i * 90.0f), Solid(edge));
+        FillPolygon(p, Rotated(Rectangle(31, 4, 2, 11), c, i * 90.0f), Solid(line));
+    }
+    FillPolygon(p, Ellipse(c, 2.5f, 2.5f, 16), Solid(Rgba{1, 0.35f, 0.25f, 1}));
+    out.Save("crosshair", p);
+}
+
+void PaintRadar(Output& out) {
+    Picture scope(256, 256);
+    const Point c{128, 128};
+    FillPolygon(
+        scope, Ellipse(c, 126, 126, 128),
+        RadialGradient(c, 126, Rgba{0.05f, 0.30f, 0.16f, 0.55f}, Rgba{0.02f, 0.14f, 0.08f, 0.75f}));
+    for (float r : {31.0f, 62.0f, 93.0f}) {
+        FillRing(scope, c, r - 0.7f, r + 0.7f, Solid(Rgba{0.4f, 1.0f, 0.55f, 0.35f}));
+    }
+    FillPolygon(scope, Rectangle(127.3f, 6, 1.4f, 244), Solid(Rgba{0.4f, 1.0f, 0.55f, 0.3f}));
+    FillPolygon(scope, Rectangle(6, 127.3f, 244, 1.4f), Solid(Rgba{0.4f, 1.0f, 0.55f, 0.3f}));
+    // The sweep's afterglow.
+    std::vector<Point> sweep{c};
+    for (int i = 0; i <= 16; ++i) {
+        const float a = (-90.0f + i * 3.0f) * 3.14159265f / 180;
+        sweep.push_back({c.x + std::cos(a) * 124, c.y + std::sin(a) * 124});
+    }
+    FillPolygon(scope, sweep,
+                RadialGradient(c, 124, Rgba{0.5f, 1, 0.6f, 0.05f}, Rgba{0.5f, 1, 0.6f, 0.3f}));
+    FillRing(scope, c, 122, 127, Solid(Rgba{0.55f, 0.62f, 0.6f, 0.95f}));
+    FillRing(scope, c, 121, 122.5f, Solid(Rgba{0.1f, 0.12f, 0.12f, 0.9f}));
+    out.Save("radar_background", scope);
+
+    Picture blip(16, 16);
+    FillPolygon(blip, Ellipse({8, 8}, 7.5f, 7.5f, 24),
+                RadialGradient({8, 8}, 7.5f, Rgba{1, 0.4f, 0.3f, 0.9f}, Rgba{1, 0.2f, 0.1f, 0}));
+    FillPolygon(blip, Ellipse({8, 8}, 3.2f, 3.2f, 16), Solid(Rgba{1, 0.85f, 0.7f, 1}));
+    out.Save("radar_blip", blip);
+
+    Picture friendly(16, 16);
+    FillPolygon(friendly, Ellipse({8, 8}, 7.5f, 7.5f, 24),
+                RadialGradient({8, 8}, 7.5f, Rgba{0.4f, 0.8f, 1, 0.9f}, Rgba{0.2f, 0.5f, 1, 0}));
+    FillPolygon(friendly, Ellipse({8, 8}, 3.2f, 3.2f, 16), Solid(Rgba{0.8f, 0.95f, 1, 1}));
+    out.Save("radar_blip_friend", friendly);
+
+    Picture compass(64, 64);
+    const Point m{32, 32};
+    FillPolygon(compass, {{32, 3}, {38, 32}, {26, 32}}, Solid(Rgba{1, 0.35f, 0.25f, 0.95f}));
+    FillPolygon(compass, {{26, 32}, {38, 32}, {32, 61}}, Solid(Rgba{0.92f, 0.95f, 0.92f, 0.9f}));
+    FillPolygon(compass, Ellipse(m, 3.5f, 3.5f, 16), Solid(Rgba{0.1f, 0.1f, 0.1f, 1}));
+    out.Save("radar_compass", compass);
+}
+
+}  // namespace
+
+void PaintHudPictures(Output& out) {
+    PaintBars(out);
+    PaintDamageFlash(out);
+    PaintCrosshair(out);
+    PaintRadar(out);
+}
+
+}  // namespace painter

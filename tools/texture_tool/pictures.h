@@ -1,0 +1,39 @@
+#pragma once
+
+// Every picture the game reads by name, grouped by where it is used. Each group writes its
+// pictures as <name>.png into the output folder.
+
+#include "picture.h"
+#include "text_painter.h"
+
+#include <filesystem>
+#include <string>
+
+namespace painter {
+
+struct Output {
+    std::filesystem::path folder;
+    const TextPainter& bold;
+    const TextPainter& regular;
+    bool failed = false;
+
+    void Save(const std::string& name, const Picture& picture);
+};
+
+// Menu backgrounds: "mainmenuscreen" and "shopscreen".
+void PaintMenuPictures(Output& out);
+// HUD: health bars, damage flash, crosshair, radar scope, blips and compass needle.
+void PaintHudPictures(Output& out);
+// Particle pictures: smoke, fire, spark, flash, spray.
+void PaintEffectPictures(Output& out);
+// Surfaces for meshes: deck planks, island jungle and sand, rock.
+void PaintSurfacePictures(Output& out);
+// The widget atlas "ui_atlas" with its sprite table "ui_atlas.json".
+void PaintUiAtlas(Output& out);
+
+// Shared scenery for the menu art.
+void PaintSunsetSea(Picture& picture, float horizon, float sunX);
+void PaintWarshipSilhouette(Picture& picture, float x, float waterline, float length, Rgba color);
+void PaintPlaneSilhouette(Picture& picture, float x, float y, float span, float bank, Rgba color);
+
+}  // namespace painter
