@@ -1,0 +1,30 @@
+#include "platform/gui/draw_list.h"
+
+namespace engine {
+
+std::vector<const DrawCommand*> DrawList::OfKind(DrawKind kind) const {
+    std::vector<const DrawCommand*> found;
+    for (const DrawCommand& c : commands_) {
+        if (c.kind == kind) {
+            found.push_back(&c);
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> DrawList::texts() const {
+    std::vector<std::string> found;
+    for (const DrawCommand& c : commands_) {
+        if (c.kind == DrawKind::Text) {
+            found.push_back(c.text);
+        }
+    }
+    return found;
+}
+
+Vec2 Transform2D(const Mat3& matrix, Vec2 point) {
+    const glm::vec3 p = matrix * glm::vec3(point, 1);
+    return {p.x, p.y};
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "platform/gui/gui_text.h"
+
+#include "platform/core/world.h"
+#include "platform/gui/gui.h"
+
+namespace engine {
+
+void GuiText::Describe(Fields& fields) {
+    Behaviour::Describe(fields);
+    fields("text", text);
+    fields("font", font);
+    fields("fontSize", fontSize);
+    fields("pixelOffset", pixelOffset);
+    DescribeEnum(fields, "anchor", anchor, kTextAnchorNames);
+    fields("color", color);
+}
+
+Vec2 GuiText::ScreenPoint() const {
+    const Screen& screen = world().screen();
+    const Vec3 at = transform().position();
+    return {at.x * screen.width + pixelOffset.x,
+            static_cast<float>(screen.height) - (at.y * screen.height + pixelOffset.y)};
+}
+
+void GuiText::OnGui() {
+    if (text.empty()) {
+        return;
+    }
+    DrawCommand c;
+    c.kind = DrawKind::Text;
+    // An empty box at the point: the anchor places the text around it.
+    const Vec2 point = ScreenPoint();
+    c.rect = {point.x, point.y, 0, 0};
+    c.text = text;
+    c.style.font = font;
+    c.style.fontSize = fontSize;
+    c.style.alignment = anchor;
+    c.style.textColor = color;
+    c.depth = static_cast<int>(transform().position().z * 100);
+    Gui::Of(world()).elementList().Add(std::move(c));
+}
+
+}  // namespace engine
