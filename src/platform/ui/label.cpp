@@ -1,0 +1,71 @@
+#include "platform/ui/label.h"
+
+#include "platform/core/clock.h"
+#include "platform/render/utf8.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void Label::Describe(Fields& fields) {
+    Widget::Describe(fields);
+    fields("text", text);
+    fields("color", color);
+    fields("fontSize", fontSize);
+    DescribeEnum(fields, "alignment", alignment, kTextAnchorNames);
+    fields("wordWrap", wordWrap);
+    fields("font", font);
+    fields("shadow", shadow);
+    fields("revealSpeed", revealSpeed);
+}
+
+void Label::OnEnable() {
+    revealed_ = text;
+    revealTime_ = 0;
+}
+
+void Label::OnFrame() {
+    if (revealed_ != text) {
+        revealed_ = text;
+        revealTime_ = 0;
+    }
+    revealTime_ += clock().unscaledDeltaTime();
+}
+
+bool Label::revealing() const {
+    return revealSpeed > 0 && visibleText().size() < text.size();
+}
+
+std::string_view Label::visibleText() const {
+    if (revealSpeed <= 0 || revealed_ != text) {
+        return revealSpeed <= 0 ? std::string_view(text) : std::string_view();
+    }
+    const auto letters = static_cast<std::size_t>(std::floor(revealTime_ * revealSpeed));
+    return Utf8Prefix(text, letters);
+}
+
+void Label::Draw(DrawList& list, const Rect& rect) {
+    const std::string_view shown = visibleText();
+    if (shown.empty()) {
+        return;
+    }
+    DrawCommand c = Command(DrawKind::Text, rect, {1, 1, 1, 1});
+    c.text = std::string(shown);
+    c.style.fontSize = std::max(1, static_cast<int>(std::lround(fontSize * uiScale())));
+    c.style.alignment = alignment;
+    c.style.wordWrap = wordWrap;
+    c.style.font = font;
+    c.style.textColor = color;
+    if (shadow) {
+        DrawCommand behind = c;
+        const float drop = std::max(1.0f, std::round(1.5f * uiScale()));
+        behind.rect.x += drop;
+        behind.rect.y += drop;
+        behind.style.textColor = {0, 0, 0, 0.7f * color.a};
+        list.Add(std::move(behind));
+    }
+    list.Add(std::move(c));
+}
+
+}  // namespace engine
