@@ -168,10 +168,14 @@ void PhysicsWorld::Impl::WriteBack() {
         if (placement == s.placed) {
             continue;
         }
-        s.placed = placement;
         Transform& t = body->transform();
-        t.SetPositionAndRotation(ToEngine(placement.getOrigin()),
-                                 ToEngine(placement.getRotation()));
+        if (placement.getBasis() == s.placed.getBasis()) {
+            t.SetPosition(ToEngine(placement.getOrigin()));  // not turned: most rounds
+        } else {
+            t.SetPositionAndRotation(ToEngine(placement.getOrigin()),
+                                     ToEngine(placement.getRotation()));
+        }
+        s.placed = placement;
         s.syncedVersion = t.version();
         for (Collider* part : s.parts) {
             part->state().syncedVersion = part->transform().version();
