@@ -1,5 +1,11 @@
 #include "app/game_runner.h"
 
+#include "app/autoplay.h"
+#include "game_flow/game_components.h"
+#include "game_flow/run_summary.h"
+
+#include "platform/audio/audio_components.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/input_script.h"
 #include "platform/core/log.h"
 #include "platform/core/prefs.h"
@@ -10,9 +16,13 @@
 #include "platform/core/world.h"
 #include "platform/flight/flight_components.h"
 #include "platform/fps/fps_components.h"
+#include "platform/gui/gui_components.h"
 #include "platform/path/path_components.h"
 #include "platform/physics/physics_components.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/presentation.h"
+#include "platform/render/render_components.h"
+#include "platform/ui/ui_components.h"
 
 #include <chrono>
 #include <cmath>
@@ -27,9 +37,14 @@ constexpr double kDefaultHeadlessSeconds = 60.0;
 
 void RegisterAllComponents() {
     engine::RegisterPhysicsComponents();
+    engine::RegisterRenderComponents();
+    engine::RegisterGuiComponents();
+    engine::RegisterUiComponents();
+    engine::RegisterAudioComponents();
     engine::RegisterFpsComponents();
     engine::RegisterFlightComponents();
     engine::RegisterPathComponents();
+    game::RegisterGameComponents();
 }
 
 void ApplyProjectSettings(engine::World& world) {
@@ -41,7 +56,7 @@ GameRunner::GameRunner(RunOptions options) : options_(std::move(options)) {}
 
 GameRunner::~GameRunner() = default;
 
-bool GameRunner::SetUp() {
+bool GameRunner::Start() {
     if (options_.quiet) {
         engine::Log::SetLevel(engine::LogLevel::Error);
     }
@@ -57,6 +72,15 @@ bool GameRunner::SetUp() {
     world.resources().AddAssetDir(GUNNER_BUILD_ASSETS);
     world.screen() = {options_.windowWidth, options_.windowHeight};
     ApplyProjectSettings(world);
+    engine::PresentationOptions presentation;
+    presentation.headless = options_.headless;
+    presentation.width = options_.windowWidth;
+    presentation.height = options_.windowHeight;
+    if (!engine::InstallPresentation(world, presentation) && !options_.headless) {
+        std::cerr << "gunner: no window could be opened; running headless\n";
+        options_.headless = true;
+    }
+    engine::InstallAudio(world, options_.headless);
 
     if (options_.headless) {
         engine::UrlOpener::SetHandler(
@@ -71,7 +95,19 @@ bool GameRunner::SetUp() {
             return false;
         }
         script_ = std::make_unique<engine::InputScript>(std::move(*script));
-        world.SetInputFeeder([this](engine::World& w) { script_->Apply(w); });
+    }
+    if (options_.autoplay) {
+        autoplay_ = std::make_unique<Autoplay>();
+    }
+    if (script_ || autoplay_) {
+        world.SetInputFeeder([this](engine::World& w) {
+            if (autoplay_) {
+                autoplay_->Feed(w);
+            }
+            if (script_) {
+                script_->Apply(w);
+            }
+        });
     }
 
     engine::LoadResult loaded;
@@ -105,35 +141,44 @@ double GameRunner::FrameTime() const {
 }
 
 int GameRunner::Run() {
-    if (!SetUp()) {
+    if (!Start()) {
         return 1;
     }
-    engine::World& world = *world_;
-    const long long limit = FrameLimit();
-    const bool fixedTime = options_.headless || options_.dt.has_value();
-    auto last = std::chrono::steady_clock::now();
-    for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
-        double dt = FrameTime();
-        if (!fixedTime) {
-            const auto now = std::chrono::steady_clock::now();
-            dt = std::chrono::duration<double>(now - last).count();
-            last = now;
-        }
-        world.StepFrame(static_cast<float>(dt));
-        if (world.quitRequested()) {
-            break;
-        }
+    while (Step()) {
     }
     Finish();
     // A scene that failed to load during the run leaves the old one playing, but the run
     // reports it.
-    return world.scenes().lastError().empty() ? 0 : 1;
+    return world_->scenes().lastError().empty() ? 0 : 1;
+}
+
+bool GameRunner::Step() {
+    const long long limit = FrameLimit();
+    if (limit >= 0 && framesRun_ >= limit) {
+        return false;
+    }
+    double dt = FrameTime();
+    if (!options_.headless && !options_.dt) {
+        const auto now = std::chrono::steady_clock::now();
+        dt =
+            framesRun_ == 0 ? FrameTime() : std::chrono::duration<double>(now - lastFrame_).count();
+        lastFrame_ = now;
+    }
+    world_->StepFrame(static_cast<float>(dt));
+    ++framesRun_;
+    return !world_->quitRequested();
 }
 
 void GameRunner::Finish() {
     engine::World& world = *world_;
     if (!options_.dumpState.empty()) {
         engine::WriteStateDump(world, options_.dumpState);
+    }
+    if (!options_.screenshot.empty()) {
+        engine::SaveScreenshot(world, options_.screenshot);
+    }
+    if (options_.headless && !options_.quiet) {
+        std::cout << game::RunSummary(world);
     }
 }
 

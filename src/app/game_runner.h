@@ -5,6 +5,7 @@
 
 #include "app/run_options.h"
 
+#include <chrono>
 #include <memory>
 
 namespace engine {
@@ -14,6 +15,8 @@ class InputScript;
 
 namespace app {
 
+class Autoplay;
+
 class GameRunner {
 public:
     explicit GameRunner(RunOptions options);
@@ -22,17 +25,26 @@ public:
     // The whole run; returns the process exit code.
     int Run();
 
+    // The run in steps, for tests: set up and load the first scene (false, with the error
+    // printed, when that fails), one frame at a time (false once the run should end), and the
+    // end (state dump, screenshot, summary).
+    bool Start();
+    bool Step();
+    void Finish();
+
     engine::World& world() { return *world_; }
+    long long framesRun() const { return framesRun_; }
 
 private:
-    bool SetUp();
     long long FrameLimit() const;
     double FrameTime() const;
-    void Finish();
 
     RunOptions options_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::InputScript> script_;
+    std::unique_ptr<Autoplay> autoplay_;
+    long long framesRun_ = 0;
+    std::chrono::steady_clock::time_point lastFrame_;
 };
 
 // Makes every component class of the game known to scene files (idempotent).

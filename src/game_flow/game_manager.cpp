@@ -1,0 +1,170 @@
+#include "game_flow/game_manager.h"
+
+#include "game_flow/global_setting_info.h"
+#include "support/radar_system.h"
+
+#include "platform/core/log.h"
+#include "platform/core/scene_loader.h"
+#include "platform/core/url_opener.h"
+#include "platform/core/world.h"
+#include "platform/fps/time_utility.h"
+#include "platform/ui/label.h"
+
+namespace game {
+
+using namespace engine;
+
+GameManager::GameManager() {
+    OnGoingCleard = true;
+    AmmoIncluded = 999;
+    InventroyName.clear();
+}
+
+void GameManager::Describe(Fields& f) {
+    ManagerBase::Describe(f);
+    f("timeTemp", timeTemp);
+    f("goingToGame", goingToGame);
+    f("loadingPanel", loadingPanel);
+    f("privacyUrl", privacyUrl);
+}
+
+void GameManager::DescribeMethods(MethodTable& m) {
+    ManagerBase::DescribeMethods(m);
+    m.Add("PrivacyBtn", &GameManager::PrivacyBtn);
+    m.Add("OnPressed_Shop", &GameManager::OnPressed_Shop);
+}
+
+void GameManager::OnCreate() {
+    instance = this;
+    ReadLinkSettings();
+    if (privacyUrl.empty()) {
+        privacyUrl = LinkSetting("privacyUrl");
+    }
+}
+
+void GameManager::OnStart() {
+    GlobalSettingInfo::currentGameState = GameState::mainmenu;
+    fxscale = static_cast<float>(world().screen().width) / 800.0f;
+    fyscale = static_cast<float>(world().screen().height) / 480.0f;
+    if (!m_MainMenuPanel || !m_ConfirmQuitPanel || !m_ShopPanel) {
+        Log::Error("Do not assigned the UI panels in Inspector!");
+    }
+    if (m_MainMenuPanel && !m_MainMenuPanel->activeInHierarchy()) {
+        m_MainMenuPanel->SetActive(true);
+    }
+    ShowBackground(m_MainMenuImageName);
+    if (!GlobalSettingInfo::LeadBoltAd()) {
+        GlobalSettingInfo::LeadBoltAd(true);
+    }
+    // A level left paused or failed leaves game time stopped, and the menu has no rig to lift
+    // that pause; its screen changes and the briefing's automatic start need running time.
+    TimeUtility::SetTimeScale(world(), 1);
+}
+
+void GameManager::OnFrame() {
+    MirrorMute(true);
+    LockLevelButtons(GlobalSettingInfo::Level());
+    if (input().GetKeyDown(Key::K)) {
+        OnPressed_Pause();
+    }
+    if (input().GetKeyDown(Key::Escape)) {
+        if (GlobalSettingInfo::currentGameState == GameState::mainmenu) {
+            OnPressed_Quit();
+        }
+        if (GlobalSettingInfo::currentGameState == GameState::levelselect) {
+            OnPressed_BackToMainMenuFromShop();
+        }
+    }
+    if (pause || currentWave > 5 || !goingToGame) {
+        return;
+    }
+    if (gameTime() - timeTemp > 7.0f) {
+        On_Start();
+    }
+}
+
+void GameManager::SwitchRadar(bool on) {
+    m_radar->SetEnabled(on);
+}
+
+void GameManager::On_PlayToStory() {
+    Open(loadingPanel);
+    StartSequence(AfterPlayToStory());
+    Close(m_MainMenuPanel);
+    Close(m_StoryPanel);
+    Close(m_NextPanel);
+    Close(m_NextPanel2);
+    Close(m_Typist);
+}
+
+Sequence GameManager::AfterPlayToStory() {
+    co_await Wait(4.0f);
+    Close(loadingPanel);
+    GlobalSettingInfo::currentGameState = GameState::levelselect;
+    Open(m_ShopPanel);
+    Open(m_LogoMark);
+    ShowBackground(m_MainMenuImageName);
+    LockLevelButtons(GlobalSettingInfo::Level());
+    timeTemp = 0;
+    goingToGame = false;
+}
+
+void GameManager::OnPressed_BackToMainMenuFromShop() {
+    Open(loadingPanel);
+    StartSequence(AfterBackToMainMenu());
+    Close(m_ShopPanel);
+    Close(m_PausePanel);
+    Close(m_ReplayPanel);
+    Close(m_Typist);
+    Close(m_StoryPanel);
+    Close(m_NextPanel);
+    Close(m_NextPanel2);
+    Close(m_OnGamePanel);
+    Close(m_LogoMark);
+}
+
+Sequence GameManager::AfterBackToMainMenu() {
+    co_await Wait(4.0f);
+    Close(loadingPanel);
+    GlobalSettingInfo::IsPlaying(false);
+    GlobalSettingInfo::currentGameState = GameState::mainmenu;
+    ShowBackground(m_MainMenuImageName);
+    Open(m_MainMenuPanel);
+    timeTemp = 0;
+    goingToGame = false;
+}
+
+void GameManager::OnFromSelectToBrief() {
+    Open(loadingPanel);
+    Close(m_ShopPanel);
+    StartSequence(AfterFromSelectToBrief());
+}
+
+Sequence GameManager::AfterFromSelectToBrief() {
+    co_await Wait(4.0f);
+    Close(loadingPanel);
+    timeTemp = gameTime();
+    goingToGame = true;
+    Open(m_StoryPanel);
+    ClearBackground();
+    Open(m_Typist);
+    if (Label* label = m_Typist ? m_Typist->GetComponentInChildren<Label>(true) : nullptr) {
+        label->text = BriefingText(currentWave);
+    }
+}
+
+void GameManager::On_Start() {
+    GlobalSettingInfo::IsPlaying(true);
+    world().scenes().Request(currentWave);
+}
+
+void GameManager::On_Replay() {
+    GlobalSettingInfo::UserSelected(currentWave);
+    world().scenes().Request(0);
+}
+
+void GameManager::PrivacyBtn() {
+    UrlOpener::Open(privacyUrl);
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#pragma once
+
+// The menu manager: runs the menu scene. Main menu over a full-screen background, the level
+// select, the quit confirmation, the sound toggle, the control mode, the links, and the briefing
+// of the chosen level, which starts the level scene by itself after 7 seconds. Escape steps back
+// through the screens. The 4-second screen changes go through the loading screen.
+
+#include "game_flow/manager_base.h"
+
+namespace game {
+
+class GameManager : public ManagerBase {
+public:
+    float timeTemp = 0;
+    bool goingToGame = false;
+    engine::Ref<engine::GameObject> loadingPanel;
+    // Address of the privacy-policy page (a setting, read from scenes/links.json when empty).
+    std::string privacyUrl;
+
+    static inline engine::Ref<GameManager> instance;
+
+    GameManager();
+
+    void Describe(engine::Fields& f) override;
+    static void DescribeMethods(engine::MethodTable& m);
+
+    void On_PlayToStory() override;
+    void OnPressed_BackToMainMenuFromShop() override;
+    void On_Replay() override;
+    void On_Start() override;
+    void OnFromSelectToBrief() override;
+    void PrivacyBtn();
+    void OnPressed_Shop() {}
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void SwitchRadar(bool on) override;
+
+private:
+    engine::Sequence AfterPlayToStory();
+    engine::Sequence AfterBackToMainMenu();
+    engine::Sequence AfterFromSelectToBrief();
+};
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#include "game_flow/global_setting_info.h"
+
+#include "platform/core/prefs.h"
+
+namespace game {
+
+bool GlobalSettingInfo::pause = false;
+std::int32_t GlobalSettingInfo::currentWave = 0;
+std::int32_t GlobalSettingInfo::userWave = 1;
+float GlobalSettingInfo::points = 0;
+float GlobalSettingInfo::bonusPoints = 0;
+bool GlobalSettingInfo::muteMusic = false;
+bool GlobalSettingInfo::muteSounds = false;
+float GlobalSettingInfo::duration = 0;
+bool GlobalSettingInfo::replay = false;
+bool GlobalSettingInfo::isPlaying = false;
+bool GlobalSettingInfo::mute = false;
+GameState GlobalSettingInfo::currentGameState = GameState::mainmenu;
+SensorType GlobalSettingInfo::sensorType = SensorType::Both;
+bool GlobalSettingInfo::leadboltAd = false;
+
+std::int32_t GlobalSettingInfo::Level() {
+    currentWave = engine::Prefs::Instance().GetInt(kLevelKey, 1);
+    return currentWave;
+}
+
+void GlobalSettingInfo::Level(std::int32_t value) {
+    currentWave = value;
+    engine::Prefs::Instance().SetInt(kLevelKey, value);
+}
+
+void GlobalSettingInfo::ResetForNewRun() {
+    pause = false;
+    currentWave = 0;
+    userWave = 1;
+    points = 0;
+    bonusPoints = 0;
+    muteMusic = false;
+    muteSounds = false;
+    duration = 0;
+    replay = false;
+    isPlaying = false;
+    mute = false;
+    currentGameState = GameState::mainmenu;
+    sensorType = SensorType::Both;
+    leadboltAd = false;
+}
+
+}  // namespace game

@@ -1,0 +1,526 @@
+#include "game_flow/manager_base.h"
+
+#include "combat/enemy_health_bar.h"
+#include "game_flow/briefing_texts.h"
+#include "game_flow/global_setting_info.h"
+#include "support/radar_system.h"
+#include "support/score_manager.h"
+
+#include "platform/audio/audio_listener.h"
+#include "platform/core/log.h"
+#include "platform/core/resources.h"
+#include "platform/core/url_opener.h"
+#include "platform/core/world.h"
+#include "platform/fps/inventory.h"
+#include "platform/fps/player_event_hub.h"
+#include "platform/fps/rig_camera.h"
+#include "platform/fps/rig_input.h"
+#include "platform/fps/time_utility.h"
+#include "platform/path/path_mover.h"
+#include "platform/path/touch_controller.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/texture_widget.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+void SetText(const Ref<Label>& label, const std::string& text) {
+    if (label) {
+        label->text = text;
+    }
+}
+
+void SetTextAll(const std::vector<Ref<Label>>& labels, std::size_t index, const std::string& text) {
+    if (index < labels.size()) {
+        SetText(labels[index], text);
+    }
+}
+
+}  // namespace
+
+ManagerBase::ManagerBase() : texts(BriefingTexts()) {}
+
+void ManagerBase::Describe(Fields& f) {
+    Behaviour::Describe(f);
+    f("Wave", Wave);
+    f("Player", Player);
+    f("currentWave", currentWave);
+    f("currentWaveStartTime", currentWaveStartTime);
+    f("waveClearedTime", waveClearedTime);
+    f("bonusPoints", bonusPoints);
+    f("waveCleared", waveCleared);
+    f("healthbarHat", healthbarHat);
+    f("healthbarBG", healthbarBG);
+    f("m_MainMenuPanel", m_MainMenuPanel);
+    f("m_ShopPanel", m_ShopPanel);
+    f("m_OnGamePanel", m_OnGamePanel);
+    f("m_ConfirmQuitPanel", m_ConfirmQuitPanel);
+    f("m_PausePanel", m_PausePanel);
+    f("m_QuitPanelObjects", m_QuitPanelObjects);
+    f("m_LabelAmmo", m_LabelAmmo);
+    f("m_ScreenImage", m_ScreenImage);
+    f("m_LogoMark", m_LogoMark);
+    f("m_CompleteWavePanel", m_CompleteWavePanel);
+    f("m_FailedPanel", m_FailedPanel);
+    f("m_NextPanel", m_NextPanel);
+    f("m_NextPanel2", m_NextPanel2);
+    f("m_ReplayPanel", m_ReplayPanel);
+    f("m_StoryPanel", m_StoryPanel);
+    f("m_Typist", m_Typist);
+    f("m_MainMenuImageName", m_MainMenuImageName);
+    f("m_ShopPanelImagName", m_ShopPanelImagName);
+    f("urlMore", urlMore);
+    f("urlRate", urlRate);
+    f("m_TimePassed", m_TimePassed);
+    f("m_removedTAScript", m_removedTAScript);
+    f("m_Player", m_Player);
+    f("doingPlayButton", doingPlayButton);
+    f("inventory", inventory);
+    f("mute", mute);
+    f("pause", pause);
+    f("OnGoingCleard", OnGoingCleard);
+    f("dead", dead);
+    f("InventroyName", InventroyName);
+    f("AmmoIncluded", AmmoIncluded);
+    f("m_radar", m_radar);
+    f("tc", tc);
+    f("m_Camera", m_Camera);
+    f("m_Inputer", m_Inputer);
+    f("m_crosshair", m_crosshair);
+    f("m_PlayerIsDisabled", m_PlayerIsDisabled);
+    f("fxscale", fxscale);
+    f("fyscale", fyscale);
+    f("m_PlayerIsDead", m_PlayerIsDead);
+    f("m_SoundButton", m_SoundButton);
+    f("m_SoundButton2", m_SoundButton2);
+    f("levels", levels);
+    f("texts", texts);
+    f("healthLabel", healthLabel);
+    f("briefTitle", briefTitle);
+    f("briefTitle2", briefTitle2);
+    f("briefLabel2", briefLabel2);
+    f("ammo", ammo);
+    f("scoreLabels", scoreLabels);
+    f("killLabels", killLabels);
+    f("ammoLabels", ammoLabels);
+    f("timeLabels", timeLabels);
+    f("levelLabels", levelLabels);
+    f("totalEnemyCount", totalEnemyCount);
+    f("enemiesCount", enemiesCount);
+    f("elapsedTime", elapsedTime);
+    f("TipLabel", TipLabel);
+}
+
+void ManagerBase::DescribeMethods(MethodTable& m) {
+    Behaviour::DescribeMethods(m);
+    m.Add("OnPressed_Pause", &ManagerBase::OnPressed_Pause);
+    m.Add("On_Resume", &ManagerBase::On_Resume);
+    m.Add("OnPressed_Sound", &ManagerBase::OnPressed_Sound);
+    m.Add("OnPressed_GameStart", &ManagerBase::OnPressed_GameStart);
+    m.Add("WaveCome", &ManagerBase::WaveCome);
+    m.Add("SupplyAmmo", &ManagerBase::SupplyAmmo);
+    m.Add("replenishHealth", &ManagerBase::replenishHealth);
+    m.Add("Eliminate", &ManagerBase::Eliminate);
+    m.Add("OnAllWavesClear", &ManagerBase::OnAllWavesClear);
+    m.Add("OnPressed_BackTo", &ManagerBase::OnPressed_BackTo);
+    m.Add("OnPressed_Buy", &ManagerBase::OnPressed_Buy);
+    m.Add("OnPressed_Replenish", &ManagerBase::OnPressed_Replenish);
+    m.Add("On_Next", &ManagerBase::On_Next);
+    m.Add("OnPressed_Next", &ManagerBase::OnPressed_Next);
+    m.Add("OnPressed_Play", &ManagerBase::OnPressed_Play);
+    m.Add("OnPressed_Quit", &ManagerBase::OnPressed_Quit);
+    m.Add("OnPressed_ConfirmYes", &ManagerBase::OnPressed_ConfirmYes);
+    m.Add("OnPressed_ConfirmNo", &ManagerBase::OnPressed_ConfirmNo);
+    m.Add("OnPressed_More", &ManagerBase::OnPressed_More);
+    m.Add("OnPressed_Rate", &ManagerBase::OnPressed_Rate);
+    m.Add("On_SelectTilt", &ManagerBase::On_SelectTilt);
+    m.Add("On_SelectSwipe", &ManagerBase::On_SelectSwipe);
+    m.Add("On_Level1", &ManagerBase::On_Level1);
+    m.Add("On_Level2", &ManagerBase::On_Level2);
+    m.Add("On_Level3", &ManagerBase::On_Level3);
+    m.Add("On_Level4", &ManagerBase::On_Level4);
+    m.Add("On_Level5", &ManagerBase::On_Level5);
+    m.Add("On_PlayToStory", &ManagerBase::On_PlayToStory);
+    m.Add("OnPressed_BackToMainMenuFromShop", &ManagerBase::OnPressed_BackToMainMenuFromShop);
+    m.Add("On_Replay", &ManagerBase::On_Replay);
+    m.Add("On_Start", &ManagerBase::On_Start);
+    m.Add("OnFromSelectToBrief", &ManagerBase::OnFromSelectToBrief);
+}
+
+// --- panels and controls ----------------------------------------------------------------------
+
+void ManagerBase::Open(const Ref<GameObject>& panel) {
+    if (panel) {
+        panel->SetActive(true);
+    }
+}
+
+void ManagerBase::Close(const Ref<GameObject>& panel) {
+    if (panel) {
+        panel->SetActive(false);
+    }
+}
+
+void ManagerBase::DisableControls() {
+    if (m_radar) {
+        SwitchRadar(false);
+    }
+    if (tc) {
+        tc->SetEnabled(false);
+    }
+    if (m_Camera) {
+        m_Camera->SetEnabled(false);
+    }
+    if (m_Inputer) {
+        m_Inputer->AllowGameplayInput = false;
+    }
+    m_PlayerIsDisabled = true;
+}
+
+void ManagerBase::EnableControls() {
+    if (m_radar) {
+        SwitchRadar(true);
+    }
+    if (tc) {
+        tc->SetEnabled(true);
+    }
+    if (m_Camera) {
+        m_Camera->SetEnabled(true);
+    }
+    if (m_Inputer) {
+        m_Inputer->AllowGameplayInput = true;
+    }
+    m_PlayerIsDisabled = false;
+}
+
+void ManagerBase::LockLevelButtons(int savedLevel) {
+    for (int k = 4; k >= 0; --k) {
+        if (k < savedLevel) {
+            break;
+        }
+        const auto index = static_cast<std::size_t>(k);
+        if (index < levels.size() && levels[index]) {
+            levels[index]->SetState(ButtonState::Disabled, false);
+        }
+    }
+}
+
+void ManagerBase::MirrorMute(bool bothButtons) {
+    mute = GlobalSettingInfo::Mute();
+    const ButtonState look = mute ? ButtonState::Pressed : ButtonState::Normal;
+    if (bothButtons && m_SoundButton) {
+        m_SoundButton->SetState(look, true);
+    }
+    if (m_SoundButton2) {
+        m_SoundButton2->SetState(look, true);
+    }
+    AudioListener::SetMasterVolume(world(), mute ? 0.0f : 1.0f);
+}
+
+void ManagerBase::ShowBackground(const std::string& textureName) {
+    if (m_ScreenImage) {
+        m_ScreenImage->SetTexture(world().resources().Find<Texture>(textureName));
+    }
+}
+
+void ManagerBase::ClearBackground() {
+    if (m_ScreenImage) {
+        m_ScreenImage->Clear();
+    }
+}
+
+const std::string& ManagerBase::BriefingText(int level) const {
+    if (level >= 1 && level <= static_cast<int>(texts.size())) {
+        return texts[static_cast<std::size_t>(level - 1)];
+    }
+    return texts.front();
+}
+
+// --- pause, sound, waves, supplies ----------------------------------------------------------
+
+void ManagerBase::OnPressed_Pause() {
+    if (m_Player) {
+        m_Player->Pause.Set(true);
+    }
+    if (!m_PlayerIsDisabled) {
+        DisableControls();
+    }
+    Close(m_OnGamePanel);
+    Open(m_LogoMark);
+    Open(m_PausePanel);
+}
+
+void ManagerBase::On_Resume() {
+    if (m_Player) {
+        m_Player->Pause.Set(false);
+    }
+    StartSequence(WaitOnGame(0.1f));
+}
+
+Sequence ManagerBase::WaitOnGame(float t) {
+    co_await Wait(t);
+    ClearBackground();
+    Close(m_LogoMark);
+    Close(m_ShopPanel);
+    Close(m_PausePanel);
+    Close(m_NextPanel);
+    Close(m_MainMenuPanel);
+    Close(m_NextPanel2);
+    Close(m_Typist);
+    Open(m_OnGamePanel);
+    EnableControls();
+}
+
+void ManagerBase::OnPressed_Sound() {
+    const bool m = !GlobalSettingInfo::Mute();
+    mute = m;
+    GlobalSettingInfo::Mute(m);
+    if (m_SoundButton) {
+        m_SoundButton->SetState(m ? ButtonState::Pressed : ButtonState::Normal, true);
+    }
+    AudioListener::SetMasterVolume(world(), m ? 0.0f : 1.0f);
+}
+
+void ManagerBase::WaveCome(int n) {
+    GameObject* root = nullptr;
+    if (n >= 1 && n <= static_cast<int>(Wave.size()) && Wave[static_cast<std::size_t>(n - 1)]) {
+        root = Wave[static_cast<std::size_t>(n - 1)].get();
+        root->SetActive(true);
+    }
+    currentWaveStartTime = gameTime();
+    waveCleared = false;
+    if (!root) {
+        return;
+    }
+    for (PathMover* mover : root->GetComponentsInChildren<PathMover>()) {
+        if (!mover->isActiveAndEnabled()) {
+            continue;
+        }
+        GameObject& aircraft = mover->object();
+        if (auto* bar = aircraft.GetComponent<enemyHealthBar>()) {
+            bar->SetEnabled(true);
+        } else {
+            aircraft.AddComponent<enemyHealthBar>();
+        }
+    }
+}
+
+void ManagerBase::OnPressed_GameStart() {
+    WaveCome(currentWave);
+    OnGoingCleard = false;
+    StartSequence(WaitOnGame(0.5f));
+    if (m_Player) {
+        m_Player->Pause.Set(false);
+    }
+}
+
+void ManagerBase::SupplyAmmo() {
+    InventroyName = "3Machinegun";
+    if (m_Player) {
+        m_Player->AddAmmo.Try(InventroyName, AmmoIncluded);
+    }
+    InventroyName = "4Gatlinggun";
+    if (m_Player) {
+        m_Player->AddAmmo.Try(InventroyName, AmmoIncluded);
+    }
+}
+
+void ManagerBase::replenishHealth() {
+    if (m_Player) {
+        m_Player->Health.Set(100);
+    }
+}
+
+void ManagerBase::Eliminate() {
+    Close(TipLabel);
+}
+
+// --- the result sequences ------------------------------------------------------------------
+
+float ManagerBase::CurrentScore() const {
+    return ScoreManager::instance ? ScoreManager::instance->currentPoints
+                                  : GlobalSettingInfo::points;
+}
+
+void ManagerBase::FillResultLabels() {
+    const int kills = totalEnemyCount - enemiesCount;
+    const int ammoLeft = m_Player ? m_Player->CurrentWeaponAmmoCount.Get() : 0;
+    const int seconds = static_cast<int>(elapsedTime);  // the fraction is cut off
+    for (std::size_t i = 0; i < 2; ++i) {
+        SetTextAll(ammoLabels, i, "Ammo: " + std::to_string(ammoLeft));
+        SetTextAll(scoreLabels, i, "Score: " + FormatGeneral(CurrentScore()));
+        SetTextAll(killLabels, i, "Kills: " + std::to_string(kills));
+        SetTextAll(timeLabels, i, "Time: " + std::to_string(seconds) + " s");
+        SetTextAll(levelLabels, i, "Level " + std::to_string(currentWave));
+    }
+}
+
+Sequence ManagerBase::OneWaveClear() {
+    waveClearedTime = gameTime();
+    elapsedTime = waveClearedTime - currentWaveStartTime;
+    waveClearedTime = 0;
+    co_await Wait(1.0f);
+    DisableControls();
+    if (m_CompleteWavePanel) {
+        Open(m_CompleteWavePanel);
+        co_await Wait(2.0f);
+        Close(m_CompleteWavePanel);
+        co_await Wait(2.0f);
+    } else {
+        co_await Wait(2.0f);
+    }
+    Open(m_LogoMark);
+    Open(m_NextPanel);
+    Close(m_OnGamePanel);
+    FillResultLabels();
+    if (currentWave >= GlobalSettingInfo::Level()) {
+        GlobalSettingInfo::Level(currentWave + 1);
+    }
+}
+
+Sequence ManagerBase::OnFailed() {
+    m_PlayerIsDead = true;
+    elapsedTime = gameTime() - currentWaveStartTime;
+    co_await Wait(1.0f);
+    DisableControls();
+    if (m_FailedPanel) {
+        Open(m_FailedPanel);
+        co_await Wait(2.0f);
+        Close(m_FailedPanel);
+        co_await Wait(2.0f);
+    } else {
+        co_await Wait(2.0f);
+    }
+    TimeUtility::SetTimeScale(world(), 1);
+    if (m_Player) {
+        m_Player->HUDDamageFlash.Send(0.0f);
+        m_Player->Pause.Set(true);
+    }
+    Open(m_ReplayPanel);
+    Close(m_OnGamePanel);
+    FillResultLabels();
+    Open(m_LogoMark);
+}
+
+void ManagerBase::On_Next() {
+    currentWave = currentWave + 1;
+    if (currentWave > 5) {
+        return;
+    }
+    Close(m_NextPanel);
+    Open(m_NextPanel2);
+    Open(m_Typist);
+    SetText(briefLabel2, BriefingText(currentWave));
+    if (briefTitle2) {
+        const int shown = currentWave >= 1 && currentWave <= 5 ? currentWave : 1;
+        briefTitle2->spriteName = "Level" + std::to_string(shown);
+    }
+}
+
+void ManagerBase::OnPressed_Next() {
+    if (m_Player) {
+        m_Player->Health.Set(100);
+    }
+    SetText(healthLabel, "100");
+    AmmoIncluded = 1000;
+    if (m_Player) {
+        m_Player->AddAmmo.Try("4Gatlinggun", AmmoIncluded);
+    }
+    WaveCome(currentWave);
+    OnGoingCleard = false;
+    StartSequence(WaitOnGame(0.3f));
+    if (m_Player && m_Player->Pause.Get()) {
+        m_Player->Pause.Set(false);
+    }
+}
+
+// --- menu screens, links, level choice ------------------------------------------------------
+
+void ManagerBase::OnPressed_Play() {
+    Close(m_MainMenuPanel);
+    Open(m_LogoMark);
+    if (!m_PlayerIsDisabled) {
+        DisableControls();
+    }
+    ShowBackground(m_ShopPanelImagName);
+    Open(m_ShopPanel);
+}
+
+void ManagerBase::OnPressed_Quit() {
+    Close(m_MainMenuPanel);
+    Open(m_LogoMark);
+    Open(m_ConfirmQuitPanel);
+}
+
+void ManagerBase::OnPressed_ConfirmYes() {
+    world().RequestQuit();
+}
+
+void ManagerBase::OnPressed_ConfirmNo() {
+    Close(m_ConfirmQuitPanel);
+    Close(m_LogoMark);
+    Open(m_MainMenuPanel);
+}
+
+std::string ManagerBase::LinkSetting(const std::string& key) {
+    const auto file = world().resources().Locate("scenes", "links.json");
+    if (file.empty()) {
+        return {};
+    }
+    std::ifstream in(file);
+    const auto links = nlohmann::json::parse(in, nullptr, false);
+    if (!links.is_object() || !links.contains(key) || !links[key].is_string()) {
+        return {};
+    }
+    return links[key].get<std::string>();
+}
+
+void ManagerBase::ReadLinkSettings() {
+    if (urlMore.empty()) {
+        urlMore = LinkSetting("urlMore");
+    }
+    if (urlRate.empty()) {
+        urlRate = LinkSetting("urlRate");
+    }
+}
+
+void ManagerBase::OnPressed_More() {
+    UrlOpener::Open(urlMore);
+}
+
+void ManagerBase::OnPressed_Rate() {
+    UrlOpener::Open(urlRate);
+}
+
+void ManagerBase::On_SelectTilt() {
+    GlobalSettingInfo::Sensor(SensorType::Tilt);
+}
+
+void ManagerBase::On_SelectSwipe() {
+    GlobalSettingInfo::Sensor(SensorType::Swipe);
+}
+
+void ManagerBase::On_Level1() {
+    currentWave = 1;
+    GlobalSettingInfo::UserSelected(1);
+    OnFromSelectToBrief();
+}
+
+void ManagerBase::ChooseLockedLevel(int level) {
+    if (GlobalSettingInfo::currentWave > level - 1) {
+        currentWave = level;
+        GlobalSettingInfo::UserSelected(level);
+        OnFromSelectToBrief();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,184 @@
+// The game's flow through the real scenes, driven by an input script like a player would, with
+// state dumps taken along the way.
+
+#include "app/game_runner.h"
+#include "game_flow/enemy_spawner.h"
+#include "game_flow/global_setting_info.h"
+
+#include "../platform/core/temp_dir.h"
+
+#include "platform/core/prefs.h"
+#include "platform/core/scene_loader.h"
+#include "platform/core/state_dump.h"
+#include "platform/core/world.h"
+#include "platform/fps/player_event_hub.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using nlohmann::json;
+using testing_core::TempDir;
+
+namespace {
+
+// One object of a dump by its path.
+const json* Object(const json& dump, const std::string& path) {
+    for (const json& o : dump["objects"]) {
+        if (o["path"] == path) {
+            return &o;
+        }
+    }
+    return nullptr;
+}
+
+bool Shown(const json& dump, const std::string& path) {
+    const json* o = Object(dump, path);
+    return o && (*o)["activeInHierarchy"].get<bool>();
+}
+
+std::string LabelText(const json& dump, const std::string& path) {
+    const json* o = Object(dump, path);
+    if (!o) {
+        return "<missing " + path + ">";
+    }
+    for (const json& c : (*o)["components"]) {
+        if (c["type"] == "Label") {
+            return c["fields"]["text"];
+        }
+    }
+    return "<no label on " + path + ">";
+}
+
+class FlowRun : public ::testing::Test {
+protected:
+    void SetUp() override { game::GlobalSettingInfo::ResetForNewRun(); }
+    void TearDown() override { Prefs::Instance().OpenInMemory(); }
+
+    app::RunOptions Options() {
+        app::RunOptions o;
+        o.headless = true;
+        o.quiet = true;
+        o.seed = 3;
+        o.dataDir = dir.path().string();
+        return o;
+    }
+
+    // Steps frames until `when` holds, for at most `seconds` of real frame time.
+    bool RunUntil(app::GameRunner& runner, const std::function<bool()>& when, float seconds) {
+        const float until = runner.world().clock().realtime() + seconds;
+        while (runner.world().clock().realtime() < until) {
+            runner.Step();
+            ShootDownWhenSpawned(runner.world());
+            if (when()) {
+                return true;
+            }
+        }
+        return false;
+    }
+    void RunFor(app::GameRunner& runner, float seconds) {
+        RunUntil(
+            runner, [] { return false; }, seconds);
+    }
+
+    // Plays the part of a perfect gunner: once the spawner has finished, every aircraft goes.
+    void ShootDownWhenSpawned(World& world) {
+        if (shootDown && game::EnemySpawner::instance && !game::EnemySpawner::instance->Enabled) {
+            for (GameObject* enemy : world.FindAllWithTag("Enemy")) {
+                world.Destroy(*enemy);
+            }
+        }
+    }
+
+    TempDir dir;
+    bool shootDown = true;
+};
+
+TEST_F(FlowRun, MenuToLevelOneThroughTheClearAndOnToLevelTwo) {
+    app::RunOptions options = Options();
+    options.scene = 0;
+    options.inputScript = std::string(GUNNER_TEST_DATA) + "/flow_script.json";
+    app::GameRunner runner(options);
+    ASSERT_TRUE(runner.Start());
+    World& world = runner.world();
+
+    RunFor(runner, 5.5f);
+    json dump = DumpState(world);
+    EXPECT_EQ(dump["scene"], 0);
+    EXPECT_TRUE(Shown(dump, "MenuUI/LevelSelect"));
+    EXPECT_FALSE(Shown(dump, "MenuUI/Loading"));
+    EXPECT_FALSE(Shown(dump, "MenuUI/MainMenu"));
+
+    RunFor(runner, 5.0f);  // the level button, then 4 s of loading screen
+    dump = DumpState(world);
+    EXPECT_TRUE(Shown(dump, "MenuUI/Briefing"));
+    EXPECT_EQ(LabelText(dump, "MenuUI/Typist").substr(0, 25), " One fighter is approachi");
+
+    // Nobody presses start: the briefing starts level 1 by itself.
+    ASSERT_TRUE(RunUntil(
+        runner, [&] { return world.scenes().currentIndex() == 1; }, 9.0f));
+    dump = DumpState(world);
+    EXPECT_TRUE(Shown(dump, "Level/UI/HUD"));
+    EXPECT_EQ(dump["timeScale"], 1.0);
+
+    RunFor(runner, 20.2f - world.clock().realtime());
+    dump = DumpState(world);
+    EXPECT_TRUE(Shown(dump, "Level/UI/PausePanel"));
+    EXPECT_EQ(dump["timeScale"], 0.0);
+
+    RunFor(runner, 2.5f);
+    dump = DumpState(world);
+    EXPECT_FALSE(Shown(dump, "Level/UI/PausePanel"));
+    EXPECT_TRUE(Shown(dump, "Level/UI/HUD"));
+    EXPECT_EQ(dump["timeScale"], 1.0);
+
+    ASSERT_TRUE(RunUntil(
+        runner, [&] { return world.Find("Level/UI/ClearBanner") != nullptr; }, 6.0f));
+    dump = DumpState(world);
+    EXPECT_TRUE(Shown(dump, "Level/UI/ClearBanner"));
+    EXPECT_EQ(world.CountWithTag("Enemy"), 0);
+
+    ASSERT_TRUE(RunUntil(
+        runner, [&] { return world.Find("Level/UI/NextPanel") != nullptr; }, 6.0f));
+    dump = DumpState(world);
+    EXPECT_EQ(LabelText(dump, "Level/UI/NextPanel/LevelLabel"), "Level 1");
+    EXPECT_EQ(LabelText(dump, "Level/UI/NextPanel/KillsLabel"), "Kills: 1");
+    EXPECT_EQ(LabelText(dump, "Level/UI/NextPanel/AmmoLabel"), "Ammo: 1000");
+    EXPECT_EQ(dump["prefs"]["Keldrane"], 2);
+
+    RunFor(runner, 33.0f - world.clock().realtime());
+    dump = DumpState(world);
+    EXPECT_TRUE(Shown(dump, "Level/UI/NextBriefing"));
+    EXPECT_EQ(LabelText(dump, "Level/UI/NextBriefing/Text").substr(0, 10), " Good job!");
+
+    ASSERT_TRUE(RunUntil(
+        runner, [&] { return world.scenes().currentIndex() == 2; }, 5.0f));
+    RunFor(runner, 0.5f);
+    dump = DumpState(world);
+    EXPECT_EQ(dump["scene"], 2);
+    EXPECT_TRUE(Shown(dump, "Level/UI/HUD"));
+    runner.Finish();
+}
+
+TEST_F(FlowRun, FailureEndsOnTheReplayPanelWithGameTimeStoppedAndProgressKept) {
+    app::RunOptions options = Options();
+    options.scene = 1;
+    shootDown = false;
+    app::GameRunner runner(options);
+    ASSERT_TRUE(runner.Start());
+    World& world = runner.world();
+    Prefs::Instance().SetInt("Keldrane", 3);
+    RunFor(runner, 3.0f);
+    world.FindWithTag("Player")->GetComponent<PlayerEventHub>()->Health.Set(0);
+    ASSERT_TRUE(RunUntil(
+        runner, [&] { return world.Find("Level/UI/ReplayPanel") != nullptr; }, 7.0f));
+    RunFor(runner, 2.0f);
+    const json dump = DumpState(world);
+    EXPECT_TRUE(Shown(dump, "Level/UI/ReplayPanel"));
+    EXPECT_FALSE(Shown(dump, "Level/UI/HUD"));
+    EXPECT_EQ(dump["timeScale"], 0.0);
+    EXPECT_EQ(dump["prefs"]["Keldrane"], 3);
+    EXPECT_EQ(LabelText(dump, "Level/UI/ReplayPanel/LevelLabel"), "Level 1");
+    EXPECT_EQ(LabelText(dump, "Level/UI/ReplayPanel/KillsLabel"), "Kills: 0");
+}
+
+}  // namespace
