@@ -92,6 +92,38 @@ PhysicsBody* PhysicsWorld::Impl::OwnerOf(const Collider& collider) const {
     return nullptr;
 }
 
+btCollisionObject* PhysicsWorld::Impl::BulletObjectOf(const Collider& collider) const {
+    const ColliderState& s = collider.state();
+    if (!s.attached) {
+        return nullptr;
+    }
+    if (s.standalone) {
+        return s.standalone.get();
+    }
+    return s.body && s.body->state().inBullet ? s.body->state().rigid.get() : nullptr;
+}
+
+void PhysicsWorld::Impl::Separate(const Collider& a, const Collider& b) {
+    btCollisionObject* first = BulletObjectOf(a);
+    btCollisionObject* second = BulletObjectOf(b);
+    if (!first || !second || first == second) {
+        return;
+    }
+    btOverlappingPairCache& pairs = *broadphase.getOverlappingPairCache();
+    btBroadphaseProxy* x = first->getBroadphaseHandle();
+    btBroadphaseProxy* y = second->getBroadphaseHandle();
+    btBroadphasePair* pair = pairs.findPair(x, y);
+    if (!pair) {
+        return;
+    }
+    if (filter.needBroadphaseCollision(x, y)) {
+        // Other parts of the two may still touch: only forget the contacts found so far.
+        pairs.cleanOverlappingPair(*pair, &dispatcher);
+    } else {
+        pairs.removeOverlappingPair(x, y, &dispatcher);
+    }
+}
+
 // --- registration ------------------------------------------------------------------------------
 
 void PhysicsWorld::Impl::AddBody(PhysicsBody& body) {

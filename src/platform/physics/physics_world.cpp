@@ -31,8 +31,10 @@ void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
     CollisionRules::Ignore(a, b, ignore);
     if (ignore) {
         impl_->touches.Forget(a, b);
+        impl_->Separate(a, b);
+        return;
     }
-    // Bullet decides on pairs when their bounds first meet: let it decide again.
+    // Bullet only looks for new pairs when bounds first meet: let it look again.
     for (Collider* volume : {&a, &b}) {
         if (impl_->Registered(*volume)) {
             impl_->QueueAttach(*volume);

@@ -43,6 +43,10 @@ struct PhysicsWorld::Impl {
     // The registered body a volume belongs to (none for planes and static volumes).
     PhysicsBody* OwnerOf(const Collider& collider) const;
     bool Registered(const Collider& collider) const;
+    // The Bullet object a volume is in, if it is placed.
+    btCollisionObject* BulletObjectOf(const Collider& collider) const;
+    // Drops what Bullet holds of a pair that may no longer touch.
+    void Separate(const Collider& a, const Collider& b);
 
     // --- placements (physics_sync.cpp) ---
     // Brings Bullet up to date with placements and fields changed by code.

@@ -103,6 +103,32 @@ TEST_F(PhysicsTest, IgnoringAPairMidContactEndsItWithoutAnEvent) {
     EXPECT_EQ(Events().size(), 1u);
 }
 
+TEST_F(PhysicsTest, IgnoringOnePartOfACompoundBodyLeavesItsOtherPartsTouching) {
+    Sea();
+    GameObject& ledge = StaticBox("ledge", Vec3(0, 1, -3), Vec3(3, 0.5f, 3));
+    GameObject& plane = Object("plane", Vec3(0, 2, 0));
+    plane.AddComponent<PhysicsBody>();
+    GameObject& wing = StaticBox("wing", Vec3(0, 2, 0), Vec3(6, 0.5f, 1));
+    wing.transform().SetParent(&plane.transform());
+    GameObject& tail = StaticBox("tail", Vec3(0, 2, -3), Vec3(1, 0.5f, 1));
+    tail.transform().SetParent(&plane.transform());
+    Log(ledge);
+    Log(plane);
+    Steps(20);
+    ASSERT_EQ(Events().size(), 2u);  // the tail came down on the ledge
+    physics().IgnoreCollision(*tail.GetComponent<Collider>(), *ledge.GetComponent<Collider>());
+    Steps(100);
+    // Through the ledge without a word; wing, then tail, on the sea.
+    const std::vector<Event> expected = {{"contact", "ledge", "tail"},
+                                         {"contact", "plane", "ledge"},
+                                         {"contact", "plane", "sea"},
+                                         {"contact", "plane", "sea"}};
+    ASSERT_EQ(Events(), expected);
+    EXPECT_EQ(Events()[2].contact.self, wing.GetComponent<Collider>());
+    EXPECT_EQ(Events()[3].contact.self, tail.GetComponent<Collider>());
+    EXPECT_LT(tail.transform().position().y, 0.5f);
+}
+
 TEST_F(PhysicsTest, VolumeSwitchedOffMidContactEndsItSilentlyAndTouchesAnewWhenBack) {
     StaticBox("box", Vec3(0), Vec3(4, 1, 4));
     PhysicsBody& ball = Ball("ball", Vec3(0, 1.2f, 0));
