@@ -9,7 +9,9 @@
 // moves into and is not pushed back.
 //
 // A small solid sphere (radius at most kSweptRadius after scaling, the only volume of its
-// body) is swept along its motion every step, so a fast round cannot pass through anything.
+// body) is swept along its motion every step, so a fast round cannot pass through anything
+// solid; a trigger it crosses within one step goes unnoticed. Other bodies use Bullet's own
+// continuous collision once a step moves them by more than half their thickness.
 //
 // Angular quantities are in degrees.
 

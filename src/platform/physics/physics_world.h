@@ -5,13 +5,16 @@
 //   1. placements that code changed go to their bodies and volumes;
 //   2. the world steps (gravity, forces, contacts, continuous collision of small fast bodies);
 //   3. moved bodies write their placements back;
-//   4. touching pairs are compared with the previous step's, and each new touch sends
-//      OnContactEnter (two solid volumes) or OnTriggerEnter (a trigger and any volume), each
-//      ended overlap with a trigger OnTriggerExit.
+//   4. touching pairs (as the step found them where it started) are compared with the
+//      previous step's, and each new touch sends OnContactEnter (two solid volumes) or
+//      OnTriggerEnter (a trigger and any volume), each ended overlap with a trigger
+//      OnTriggerExit. Both sides hear of a touch, whatever the first did to its own object.
 // Events go to the enabled behaviours of the volume's object and, when different, of its
 // body's object; pairs are taken in creation order of their volumes, so a seeded run repeats
 // exactly. A pair only touches when at least one side has a body, its layers collide and it
 // is not ignored. Objects that are inactive or waiting for removal send and get nothing.
+// Fixed steps come before start-up steps in a frame, so a behaviour made during the previous
+// frame can hear of a touch before its OnStart.
 //
 // Queries see the placements as they are at the call.
 
