@@ -619,6 +619,9 @@ void World::StepFrame(float realDelta) {
     if (inputFeeder_) {
         inputFeeder_(*this);
     }
+    // Behaviours made late in the last frame start before the physics can report contacts to
+    // them, so a contact step never sees a behaviour that has not started.
+    RunStarts();
     while (clock_.TakeFixedStep()) {
         EachSystem(systems_, [&](System& s) { s.FixedStep(*this, Clock::kFixedStep); });
     }

@@ -4,7 +4,8 @@
 // numbers, timers, resources, scenes) and the frame loop.
 //
 // One frame (StepFrame), in order:
-//   1. input is polled (systems' BeginFrame, input script);
+//   1. input is polled (systems' BeginFrame, input script), then the start-up steps of
+//      behaviours made since the last frame's step 4, so contacts never reach an unstarted one;
 //   2. fixed physics steps due on game time, 0.02 s each (systems' FixedStep);
 //   3. one-shot timers and delayed calls that are due;
 //   4. start-up steps of behaviours not yet started, then every enabled behaviour's frame step;

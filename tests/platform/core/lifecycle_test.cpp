@@ -69,6 +69,29 @@ TEST_F(Lifecycle, CloneMadeDuringAFrameIsCreatedAtOnceAndStartsNextFrame) {
     EXPECT_EQ(spawner.spawned->name(), "proto(Clone)");
 }
 
+// Notes each fixed step in the journal.
+class StepRecorder : public System {
+public:
+    void FixedStep(World&, float) override { Journal().push_back("physics"); }
+};
+
+TEST_F(Lifecycle, CloneMadeInAFrameStepStartsBeforeTheNextFramesPhysics) {
+    world.AddSystem<StepRecorder>();
+    GameObject& prototype = world.CreateObject("proto");
+    prototype.SetActive(false);
+    AddRecorder(prototype, "c");
+    GameObject& host = world.CreateObject("host");
+    auto& spawner = host.AddComponent<Spawner>();
+    prototype.SetActive(true);
+    spawner.prototype = &prototype;
+    world.StepFrame(0.02f);
+    Journal().clear();
+    world.StepFrame(0.02f);
+    // The clone made in the last frame's step starts first; the original started long ago.
+    EXPECT_EQ(std::vector<std::string>(Journal().begin(), Journal().begin() + 3),
+              (std::vector<std::string>{"c.start", "physics", "c.frame"}));
+}
+
 TEST_F(Lifecycle, EveryComponentOfANewTreeIsCreatedBeforeAnyIsEnabled) {
     auto blueprint = std::make_shared<Blueprint>("pair");
     GameObject& root = blueprint->AddObject("root");
