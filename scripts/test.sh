@@ -12,6 +12,7 @@ for config in normal sanitize; do
     bash scripts/build.sh "$config"
     echo "== $config tests"
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     if ! ctest --test-dir "$dir" --output-on-failure -j "${GUNNER_JOBS:-$(nproc)}"; then
         status=1

@@ -1,5 +1,7 @@
 #include "level_fixture.h"
 
+#include "../platform/core/temp_dir.h"
+
 #include "game_flow/game_manager.h"
 
 #include "platform/core/log.h"
@@ -24,13 +26,10 @@ protected:
         FlowTest::SetUp();
         FeedPresses();
         // Scene numbers need a build list; the scenes themselves are empty.
-        dir_ = std::filesystem::temp_directory_path() /
-               ("gunner-menu-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(dir_ / "scenes");
-        std::ofstream(dir_ / "scenes" / "build.json")
-            << R"({ "scenes": ["s.json", "s.json", "s.json", "s.json", "s.json", "s.json"] })";
-        std::ofstream(dir_ / "scenes" / "s.json") << R"({ "objects": [ { "name": "Loaded" } ] })";
-        world.resources().AddAssetDir(dir_);
+        dir_.Write("scenes/build.json",
+                   R"({ "scenes": ["s.json", "s.json", "s.json", "s.json", "s.json", "s.json"] })");
+        dir_.Write("scenes/s.json", R"({ "objects": [ { "name": "Loaded" } ] })");
+        world.resources().AddAssetDir(dir_.path());
 
         GameObject& object = world.CreateObject("Menu");
         object.SetActive(false);
@@ -48,10 +47,6 @@ protected:
         menu->m_SoundButton2 = world.CreateObject("Sound2").AddComponent<Button>();
         object.SetActive(true);
     }
-    void TearDown() override {
-        FlowTest::TearDown();
-        std::filesystem::remove_all(dir_);
-    }
 
     bool Shown(const Ref<GameObject>& panel) { return panel->activeSelf(); }
     bool InLevel() { return world.Find("Loaded") != nullptr; }
@@ -59,7 +54,7 @@ protected:
     GameManager* menu = nullptr;
 
 private:
-    std::filesystem::path dir_;
+    testing_core::TempDir dir_;
 };
 
 TEST_F(MenuTest, EscapeOnTheMainMenuAsksToQuitAndNoGoesBack) {
