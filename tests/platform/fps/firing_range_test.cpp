@@ -12,6 +12,7 @@
 #include "platform/physics/physics_body.h"
 #include "platform/physics/physics_components.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/render_components.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@ protected:
     void SetUp() override {
         RegisterPhysicsComponents();
         RegisterFpsComponents();
+        RegisterRenderComponents();  // the rounds carry tracers
         world.resources().AddAssetDir(GUNNER_SOURCE_ASSETS);
         const LoadResult loaded = world.scenes().LoadFile(FPS_TEST_DATA "/firing_range.json");
         ASSERT_TRUE(loaded.ok) << loaded.error;
