@@ -39,6 +39,9 @@ protected:
     void SwitchRadar(bool on) override;
 
 private:
+    // The level chosen on the level select; only the level choice sets it.
+    using ManagerBase::currentWave;
+
     engine::Sequence AfterPlayToStory();
     engine::Sequence AfterBackToMainMenu();
     engine::Sequence AfterFromSelectToBrief();
