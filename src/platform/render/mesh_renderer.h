@@ -25,7 +25,9 @@ public:
 
     void Describe(Fields& fields) override;
 
-    const Mesh& mesh() const { return ShapeMesh(shape, size); }
+    const Mesh& mesh(ShapeDetail detail = ShapeDetail::Fine) const {
+        return ShapeMesh(shape, size, detail);
+    }
     // The shape's placement in the world: object placement, then centre and size.
     Mat4 localToWorld() const;
 };

@@ -27,7 +27,7 @@ bool InstallPresentation(World& world, const PresentationOptions& options) {
         return false;
     }
     world.screen() = {window->width(), window->height()};
-    world.AddSystem<WindowPresentation>(std::move(window));
+    world.AddSystem<WindowPresentation>(world, std::move(window), options.sceneScale);
     return true;
 }
 

@@ -15,6 +15,8 @@ struct PresentationOptions {
     bool headless = true;
     int width = 800, height = 480;
     bool vsync = true;
+    // The fraction of the resolution the 3D view is drawn at (the HUD is always sharp).
+    float sceneScale = 1;
 };
 
 // Adds the presentation system to the world and sets world.screen() to the window's size.

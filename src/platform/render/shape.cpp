@@ -8,9 +8,13 @@ namespace engine {
 
 namespace {
 
-// A multiple of four, so round shapes reach their box on both axes.
-constexpr int kRoundSegments = 16;
-constexpr int kSphereRings = 8;
+// Multiples of four, so round shapes reach their box on both axes.
+struct Rounding {
+    int segments;
+    int rings;  // of a sphere, pole to pole
+};
+constexpr Rounding kFine{16, 8};
+constexpr Rounding kCoarse{8, 4};
 constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
 
 // Convex shapes: every triangle is turned to face away from the centre.
@@ -57,21 +61,21 @@ Vec3 OnRing(float angle, float radius, float y) {
 }
 
 // Rings of a round shape from bottom to top: (height, radius) pairs; a radius of 0 is a point.
-Mesh MakeLathe(const std::vector<Vec2>& profile, bool capBottom, bool capTop) {
+Mesh MakeLathe(const std::vector<Vec2>& profile, bool capBottom, bool capTop, int segments) {
     Mesh mesh;
     const int rings = static_cast<int>(profile.size());
     for (int r = 0; r < rings; ++r) {
-        for (int s = 0; s <= kRoundSegments; ++s) {
-            const float u = static_cast<float>(s) / kRoundSegments;
+        for (int s = 0; s <= segments; ++s) {
+            const float u = static_cast<float>(s) / segments;
             mesh.AddVertex(OnRing(u * kTwoPi, profile[r].y, profile[r].x),
                            {u, static_cast<float>(r) / (rings - 1)});
         }
     }
-    const auto at = [](int r, int s) {
-        return static_cast<std::uint32_t>(r * (kRoundSegments + 1) + s);
+    const auto at = [segments](int r, int s) {
+        return static_cast<std::uint32_t>(r * (segments + 1) + s);
     };
     for (int r = 0; r + 1 < rings; ++r) {
-        for (int s = 0; s < kRoundSegments; ++s) {
+        for (int s = 0; s < segments; ++s) {
             AddOutwardTriangle(mesh, at(r, s), at(r, s + 1), at(r + 1, s + 1));
             AddOutwardTriangle(mesh, at(r, s), at(r + 1, s + 1), at(r + 1, s));
         }
@@ -79,7 +83,7 @@ Mesh MakeLathe(const std::vector<Vec2>& profile, bool capBottom, bool capTop) {
     const auto cap = [&](int r) {
         const float y = profile[r].x;
         const std::uint32_t centre = mesh.AddVertex({0, y, 0}, {0.5f, 0.5f});
-        for (int s = 0; s < kRoundSegments; ++s) {
+        for (int s = 0; s < segments; ++s) {
             AddOutwardTriangle(mesh, centre, at(r, s), at(r, s + 1));
         }
     };
@@ -92,29 +96,52 @@ Mesh MakeLathe(const std::vector<Vec2>& profile, bool capBottom, bool capTop) {
     return mesh;
 }
 
-// Ring profile of a sphere of radius `radius` centred at height `centre`, one hemisphere or both.
+// Rings `fromRing` to `toRing` of a sphere of `rings` rings, radius `radius`, centred at height
+// `centre`: one hemisphere or both.
 void AddSphereRings(std::vector<Vec2>& profile, float centre, float radius, int fromRing,
-                    int toRing) {
+                    int toRing, int rings) {
     for (int r = fromRing; r <= toRing; ++r) {
-        const float latitude =
-            std::numbers::pi_v<float> * (static_cast<float>(r) / kSphereRings - 0.5f);
+        const float latitude = std::numbers::pi_v<float> * (static_cast<float>(r) / rings - 0.5f);
         profile.push_back({centre + std::sin(latitude) * radius, std::cos(latitude) * radius});
     }
 }
 
-Mesh MakeSphere() {
+Mesh MakeSphere(Rounding r) {
     std::vector<Vec2> profile;
-    AddSphereRings(profile, 0, 0.5f, 0, kSphereRings);
-    return MakeLathe(profile, false, false);
+    AddSphereRings(profile, 0, 0.5f, 0, r.rings, r.rings);
+    return MakeLathe(profile, false, false, r.segments);
 }
 
-Mesh MakeCapsule(float height) {
+Mesh MakeCapsule(float height, Rounding r) {
     std::vector<Vec2> profile;
     const float half = height * 0.5f - 0.5f;
-    AddSphereRings(profile, -half, 0.5f, 0, kSphereRings / 2);
-    AddSphereRings(profile, half, 0.5f, kSphereRings / 2, kSphereRings);
-    return MakeLathe(profile, false, false);
+    AddSphereRings(profile, -half, 0.5f, 0, r.rings / 2, r.rings);
+    AddSphereRings(profile, half, 0.5f, r.rings / 2, r.rings, r.rings);
+    return MakeLathe(profile, false, false, r.segments);
 }
+
+// The round shapes at one level of detail.
+struct RoundMeshes {
+    explicit RoundMeshes(Rounding r)
+        : rounding(r),
+          sphere(MakeSphere(r)),
+          cylinder(MakeLathe({{-0.5f, 0.5f}, {0.5f, 0.5f}}, true, true, r.segments)),
+          cone(MakeLathe({{-0.5f, 0.5f}, {0.5f, 0}}, true, false, r.segments)) {}
+
+    const Mesh& Capsule(float height) {
+        auto it = capsules.find(height);
+        if (it == capsules.end()) {
+            it = capsules.emplace(height, MakeCapsule(height, rounding)).first;
+        }
+        return it->second;
+    }
+
+    Rounding rounding;
+    Mesh sphere;
+    Mesh cylinder;
+    Mesh cone;
+    std::map<float, Mesh> capsules;
+};
 
 Mesh MakePlane() {
     Mesh mesh;
@@ -154,35 +181,28 @@ float CapsuleHeight(Vec3 size) {
 
 }  // namespace
 
-const Mesh& ShapeMesh(Shape shape, Vec3 size) {
+const Mesh& ShapeMesh(Shape shape, Vec3 size, ShapeDetail detail) {
     static const Mesh box = MakeBox();
-    static const Mesh sphere = MakeSphere();
-    static const Mesh cylinder = MakeLathe({{-0.5f, 0.5f}, {0.5f, 0.5f}}, true, true);
-    static const Mesh cone = MakeLathe({{-0.5f, 0.5f}, {0.5f, 0}}, true, false);
     static const Mesh plane = MakePlane();
     static const Mesh wedge = MakeWedge();
-    static std::map<float, Mesh> capsules;
+    static RoundMeshes fine(kFine);
+    static RoundMeshes coarse(kCoarse);
+    RoundMeshes& round = detail == ShapeDetail::Fine ? fine : coarse;
     switch (shape) {
         case Shape::Box:
             return box;
         case Shape::Sphere:
-            return sphere;
+            return round.sphere;
         case Shape::Cylinder:
-            return cylinder;
+            return round.cylinder;
         case Shape::Cone:
-            return cone;
+            return round.cone;
         case Shape::Plane:
             return plane;
         case Shape::Wedge:
             return wedge;
-        case Shape::Capsule: {
-            const float height = CapsuleHeight(size);
-            auto it = capsules.find(height);
-            if (it == capsules.end()) {
-                it = capsules.emplace(height, MakeCapsule(height)).first;
-            }
-            return it->second;
-        }
+        case Shape::Capsule:
+            return round.Capsule(CapsuleHeight(size));
     }
     return box;
 }

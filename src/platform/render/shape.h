@@ -20,9 +20,12 @@ inline constexpr EnumNames<Shape, 7> kShapeNames{{{Shape::Box, "box"},
                                                   {Shape::Plane, "plane"},
                                                   {Shape::Wedge, "wedge"}}};
 
+// How finely round shapes are made: Coarse for shapes far away.
+enum class ShapeDetail { Fine, Coarse };
+
 // A shared mesh of the shape that, scaled by ShapeScale(shape, size), fills `size`. Meshes
 // live for the whole process; only a capsule's mesh depends on its proportions.
-const Mesh& ShapeMesh(Shape shape, Vec3 size);
+const Mesh& ShapeMesh(Shape shape, Vec3 size, ShapeDetail detail = ShapeDetail::Fine);
 Vec3 ShapeScale(Shape shape, Vec3 size);
 
 }  // namespace engine

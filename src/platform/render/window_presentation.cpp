@@ -6,27 +6,27 @@
 
 namespace engine {
 
-WindowPresentation::WindowPresentation(std::unique_ptr<SdlWindow> window)
-    : window_(std::move(window)), renderer_(std::make_unique<gl::GlRenderer>()) {}
+WindowPresentation::WindowPresentation(World& world, std::unique_ptr<SdlWindow> window,
+                                       float sceneScale)
+    : world_(world), window_(std::move(window)), renderer_(std::make_unique<gl::GlRenderer>()) {
+    renderer_->SetSceneScale(sceneScale);
+}
 
 void WindowPresentation::BeginFrame(World& world) {
     window_->PumpEvents(world);
 }
 
 void WindowPresentation::Present(World& world) {
-    renderer_->Paint(world, world.screen().width, world.screen().height);
-    renderer_->Show(window_->width(), window_->height());
+    renderer_->PaintToWindow(world, world.screen().width, world.screen().height);
     window_->Swap();
 }
 
 bool WindowPresentation::SaveScreenshot(const std::string& pngPath) {
+    // The world has not moved since its last frame, so drawing it again gives that frame.
+    const Screen screen = world_.screen();
     std::vector<std::uint8_t> rgba;
-    int width = 0;
-    int height = 0;
-    if (!renderer_->ReadPixels(rgba, width, height)) {
-        return false;
-    }
-    return WritePng(pngPath, width, height, rgba);
+    return renderer_->PaintToPixels(world_, screen.width, screen.height, rgba) &&
+           WritePng(pngPath, screen.width, screen.height, rgba);
 }
 
 }  // namespace engine

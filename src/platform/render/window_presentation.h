@@ -1,7 +1,7 @@
 #pragma once
 
 // Presentation in a window: events are read at the start of every frame, and once the GUI steps
-// are done the frame is drawn, shown and kept for a screenshot.
+// are done the frame is drawn and shown.
 
 #include "platform/render/gl/gl_renderer.h"
 #include "platform/render/presentation_system.h"
@@ -13,7 +13,7 @@ namespace engine {
 
 class WindowPresentation : public PresentationSystem {
 public:
-    explicit WindowPresentation(std::unique_ptr<SdlWindow> window);
+    WindowPresentation(World& world, std::unique_ptr<SdlWindow> window, float sceneScale);
 
     void BeginFrame(World& world) override;
     void Present(World& world) override;
@@ -22,6 +22,7 @@ public:
     const gl::FrameStats& stats() const { return renderer_->stats(); }
 
 private:
+    World& world_;
     // The renderer's GL objects must go before the window's context.
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<gl::GlRenderer> renderer_;

@@ -11,6 +11,7 @@ namespace {
 struct ShapeCase {
     Shape shape;
     Vec3 size;
+    ShapeDetail detail = ShapeDetail::Fine;
 };
 
 class Shapes : public ::testing::TestWithParam<ShapeCase> {};
@@ -18,8 +19,8 @@ class Shapes : public ::testing::TestWithParam<ShapeCase> {};
 // Every shape fills the box of its size exactly, and every triangle faces outward, which the
 // renderer relies on to cull the hidden side.
 TEST_P(Shapes, FillTheirBoxAndFaceOutward) {
-    const auto [shape, size] = GetParam();
-    const Mesh& mesh = ShapeMesh(shape, size);
+    const auto [shape, size, detail] = GetParam();
+    const Mesh& mesh = ShapeMesh(shape, size, detail);
     const Vec3 scale = ShapeScale(shape, size);
     ASSERT_GT(mesh.triangleCount(), 0u);
     Vec3 low(1e9f), high(-1e9f);
@@ -60,6 +61,8 @@ TEST(Shapes, CapsulesKeepRoundEndsWhenStretched) {
     const Vec3 scale = ShapeScale(Shape::Capsule, size);
     EXPECT_NEAR(scale.y, scale.x, 0.02f);
     EXPECT_EQ(&ShapeMesh(Shape::Capsule, size), &ShapeMesh(Shape::Capsule, size * 2.0f));
+    EXPECT_LT(ShapeMesh(Shape::Capsule, size, ShapeDetail::Coarse).triangleCount(),
+              ShapeMesh(Shape::Capsule, size).triangleCount());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::gl {
 
@@ -17,6 +18,12 @@ Vec3 Rgb(Color c) {
     return {c.r, c.g, c.b};
 }
 }  // namespace
+
+bool FrameView::SameSky(const FrameView& o) const {
+    return toSun == o.toSun && sunColor == o.sunColor && zenith == o.zenith &&
+           horizon == o.horizon && ground == o.ground && sunGlow == o.sunGlow &&
+           sunSize == o.sunSize && cloudiness == o.cloudiness;
+}
 
 FrameView FrameView::Of(World& world, const Camera* camera, int width, int height) {
     FrameView v;
@@ -30,6 +37,7 @@ FrameView FrameView::Of(World& world, const Camera* camera, int width, int heigh
         v.cameraRight = camera->transform().right();
         v.cameraUp = camera->transform().up();
         v.cameraForward = camera->transform().forward();
+        v.tanHalfFov = std::tan(glm::radians(camera->fieldOfView) * 0.5f);
         v.nearClip = camera->nearClipPlane;
         v.farClip = camera->farClipPlane;
     } else {
@@ -109,14 +117,15 @@ vec3 SunDisc(vec3 dir) {
     return vec3(1.0, 0.92, 0.75) * disc * 2.0;
 }
 
-vec3 ApplyFog(vec3 color, vec3 worldPos) {
+// The fog's colour and how much of it covers a point; painters work it out per vertex.
+vec4 FogAt(vec3 worldPos) {
     vec3 d = worldPos - uCameraPos;
     float dist = length(d);
     float f = 1.0 - exp(-pow(uFogDensity * dist, 2.0));
     vec3 dir = d / max(dist, 1e-4);
     // Fog below the horizon takes the horizon's colour so the sea meets the sky seamlessly.
     dir = normalize(vec3(dir.x, max(dir.y, 0.0), dir.z) + vec3(0.0, 1e-4, 0.0));
-    return mix(color, SkyColor(dir), f);
+    return vec4(SkyColor(dir), f);
 }
 )";
 

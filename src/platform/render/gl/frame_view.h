@@ -23,6 +23,8 @@ struct FrameView {
     Vec3 cameraRight{1, 0, 0};
     Vec3 cameraUp{0, 1, 0};
     Vec3 cameraForward{0, 0, 1};
+    // Tangent of half the vertical field of view.
+    float tanHalfFov = 0.57735f;
     float nearClip = 0.3f;
     float farClip = 5000;
 
@@ -40,12 +42,14 @@ struct FrameView {
 
     // The view of `camera` (a default view when none) under the world's sky, sun and fog.
     static FrameView Of(World& world, const Camera* camera, int width, int height);
+    // Whether the sky looks the same under both views (sun, colours, clouds).
+    bool SameSky(const FrameView& other) const;
     // Sets uViewProjection and the shared uniforms that the atmosphere shader code reads.
     void Apply(ShaderProgram& program) const;
 };
 
 // Shader code shared by every painter that fogs or shows the sky: SkyColor(dir), SunDisc(dir)
-// and ApplyFog(color, worldPosition), over the uniforms FrameView::Apply sets.
+// and FogAt(worldPosition) (colour and amount), over the uniforms FrameView::Apply sets.
 extern const char* const kAtmosphereGlsl;
 
 }  // namespace engine::gl

@@ -8,6 +8,7 @@
 #include "platform/render/overlay_source.h"
 #include "platform/render/sea_surface.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine::gl {
@@ -27,60 +28,83 @@ const Effect* EnabledOn(const Camera* camera) {
 
 GlRenderer::GlRenderer() = default;
 
-void GlRenderer::Paint(World& world, int width, int height) {
-    picture_.Resize(width, height);
-    picture_.Bind();
-    glDepthMask(GL_TRUE);
-    glClearColor(0.02f, 0.02f, 0.04f, 1);
-    glClearDepth(1.0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+void GlRenderer::SetSceneScale(float scale) {
+    sceneScale_ = std::clamp(scale, 0.25f, 1.0f);
+}
 
-    const Camera* camera = Camera::Main(world);
-    stats_ = {};
-    if (camera) {
-        const FrameView view = FrameView::Of(world, camera, width, height);
-        meshes_.Paint(world, view, textures_);
-        if (const SeaSurface* sea = SeaSurface::Of(world)) {
-            sea_.Paint(*sea, view);
-        }
-        sky_.Paint(view);
-        particles_.Paint(world, view, textures_);
-        effects_.Apply(picture_, EnabledOn<BlurEffect>(camera), EnabledOn<GlowEffect>(camera));
-        stats_.shapes = meshes_.drawnShapes();
-        stats_.meshDrawCalls = meshes_.drawCalls();
-        stats_.particles = particles_.drawnParticles();
+void GlRenderer::PaintScene(World& world, const Camera& camera, int width, int height,
+                            GLuint framebuffer) {
+    const FrameView view = FrameView::Of(world, &camera, width, height);
+    sky_.Prepare(view);
+    const BlurEffect* blur = EnabledOn<BlurEffect>(&camera);
+    const GlowEffect* glow = EnabledOn<GlowEffect>(&camera);
+    // Effects read the finished view and a smaller view is scaled up: both need a picture of
+    // their own. Otherwise the view is drawn where the frame goes, saving a copy.
+    const bool direct = sceneScale_ >= 1 && !blur && !(glow && glow->glowIntensity > 0);
+    if (direct) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, width, height);
+    } else {
+        scene_.Resize(std::max(1, static_cast<int>(width * sceneScale_)),
+                      std::max(1, static_cast<int>(height * sceneScale_)));
+        scene_.Bind();
     }
+    glDepthMask(GL_TRUE);
+    glClearDepth(1.0);
+    // The sky covers every pixel that nothing else does.
+    glClear(GL_DEPTH_BUFFER_BIT);
+    meshes_.Paint(world, view, textures_);
+    if (const SeaSurface* sea = SeaSurface::Of(world)) {
+        sea_.Paint(*sea, view);
+    }
+    sky_.Paint(view);
+    particles_.Paint(world, view, textures_);
+    if (!direct) {
+        effects_.Apply(scene_, blur, glow);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+        glBlitFramebuffer(0, 0, scene_.width(), scene_.height(), 0, 0, width, height,
+                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    }
+    stats_.shapes = meshes_.drawnShapes();
+    stats_.meshDrawCalls = meshes_.drawCalls();
+    stats_.particles = particles_.drawnParticles();
+}
 
+void GlRenderer::Paint(World& world, int width, int height, GLuint framebuffer) {
+    stats_ = {};
+    const Camera* camera = Camera::Main(world);
+    if (camera) {
+        PaintScene(world, *camera, width, height, framebuffer);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
+    if (!camera) {
+        glClearColor(0.02f, 0.02f, 0.04f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     canvas_.Clear();
     if (auto* source = world.FindSystem<OverlaySource>()) {
         source->FillOverlay(world, canvas_);
     }
-    picture_.Bind();
     canvasPainter_.Paint(canvas_, width, height, textures_);
     stats_.overlayQuads = static_cast<int>(canvas_.quads().size());
     textures_.EndFrame();
 }
 
-void GlRenderer::Show(int windowWidth, int windowHeight) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_.framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glViewport(0, 0, windowWidth, windowHeight);
-    glBlitFramebuffer(0, 0, picture_.width(), picture_.height(), 0, 0, windowWidth, windowHeight,
-                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+void GlRenderer::PaintToWindow(World& world, int width, int height) {
+    Paint(world, width, height, 0);
 }
 
-bool GlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
-    if (!picture_.framebuffer()) {
-        return false;
-    }
-    width = picture_.width();
-    height = picture_.height();
+bool GlRenderer::PaintToPixels(World& world, int width, int height,
+                               std::vector<std::uint8_t>& rgba) {
+    picture_.Resize(width, height);
+    Paint(world, width, height, picture_.framebuffer());
     std::vector<std::uint8_t> flipped(static_cast<std::size_t>(width) * height * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_.framebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     rgba.resize(flipped.size());
     const std::size_t row = static_cast<std::size_t>(width) * 4;
     for (int y = 0; y < height; ++y) {

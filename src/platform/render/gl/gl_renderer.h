@@ -1,9 +1,10 @@
 #pragma once
 
-// Draws a frame of a world with OpenGL into an offscreen picture of the screen's size: the
-// main camera's view of meshes, sea, sky and particles, the camera's image effects, then the
-// overlay source's canvas. The picture stays until the next frame, for showing and saving.
-// Needs a current OpenGL 3.3 context for its whole life.
+// Draws a frame of a world with OpenGL: the main camera's view of meshes, sea, sky and
+// particles with the camera's image effects, then the overlay source's canvas, into the window
+// or into an offscreen picture (for saving). The 3D view may be drawn at a fraction of the
+// screen's resolution and scaled up, which the software renderer needs for speed; the overlay
+// is always drawn at full resolution. Needs a current OpenGL 3.3 context for its whole life.
 
 #include "platform/render/canvas.h"
 #include "platform/render/gl/canvas_painter.h"
@@ -19,8 +20,9 @@
 #include <vector>
 
 namespace engine {
+class Camera;
 class World;
-}
+}  // namespace engine
 
 namespace engine::gl {
 
@@ -35,11 +37,12 @@ class GlRenderer {
 public:
     GlRenderer();
 
-    void Paint(World& world, int width, int height);
-    // Copies the picture to the window's own framebuffer, scaled to its size.
-    void Show(int windowWidth, int windowHeight);
-    // The last picture, RGBA rows from the top.
-    bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
+    // The fraction of the screen's width and height the 3D view is drawn at (0.25 to 1).
+    void SetSceneScale(float scale);
+    // Draws into the window's framebuffer (which must have a depth buffer).
+    void PaintToWindow(World& world, int width, int height);
+    // Draws into the offscreen picture and reads it back, RGBA rows from the top.
+    bool PaintToPixels(World& world, int width, int height, std::vector<std::uint8_t>& rgba);
 
     const FrameStats& stats() const { return stats_; }
 
@@ -52,7 +55,13 @@ private:
     EffectPainter effects_;
     CanvasPainter canvasPainter_;
     Canvas canvas_;
+    // Binds the framebuffer of the finished frame.
+    void Paint(World& world, int width, int height, GLuint framebuffer);
+    void PaintScene(World& world, const Camera& camera, int width, int height, GLuint framebuffer);
+
+    RenderTarget scene_{true};
     RenderTarget picture_{true};
+    float sceneScale_ = 1;
     FrameStats stats_;
 };
 

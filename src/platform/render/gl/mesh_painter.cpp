@@ -18,7 +18,7 @@ namespace engine::gl {
 
 namespace {
 
-const char* const kVertex = R"(#version 330 core
+const char* const kVertexHead = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aModel0;
@@ -31,12 +31,17 @@ uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
+out vec4 vFog;
+)";
+
+const char* const kVertexBody = R"(
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vUv = aUv * aTiling.xy;
     vColor = aColor;
+    vFog = FogAt(world.xyz);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -45,14 +50,16 @@ const char* const kFragmentHead = R"(#version 330 core
 in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
+in vec4 vFog;
 uniform sampler2D uTexture;
+uniform int uTextured;
 uniform int uUnlit;
 out vec4 outColor;
 )";
 
 const char* const kFragmentBody = R"(
 void main() {
-    vec4 base = vColor * texture(uTexture, vUv);
+    vec4 base = uTextured == 1 ? vColor * texture(uTexture, vUv) : vColor;
     if (uUnlit == 1) {
         outColor = base;
         return;
@@ -70,7 +77,7 @@ void main() {
     vec3 color = base.rgb * (sky + bounce + uSunColor * sun);
     vec3 halfway = normalize(uToSun + toEye);
     color += uSunColor * pow(max(dot(n, halfway), 0.0), 48.0) * 0.12;
-    outColor = vec4(ApplyFog(color, vWorld), base.a);
+    outColor = vec4(mix(color, vFog.rgb, vFog.a), base.a);
 }
 )";
 
@@ -103,7 +110,8 @@ bool SphereVisible(const std::array<Plane, 6>& planes, Vec3 centre, float radius
 }  // namespace
 
 MeshPainter::MeshPainter()
-    : program_("mesh", kVertex, std::string(kFragmentHead) + kAtmosphereGlsl + kFragmentBody),
+    : program_("mesh", std::string(kVertexHead) + kAtmosphereGlsl + kVertexBody,
+               std::string(kFragmentHead) + kAtmosphereGlsl + kFragmentBody),
       instanceBuffer_(GlKind::Buffer) {}
 
 MeshPainter::GpuMesh& MeshPainter::Upload(const Mesh& mesh) {
@@ -133,6 +141,8 @@ MeshPainter::GpuMesh& MeshPainter::Upload(const Mesh& mesh) {
 
 void MeshPainter::Paint(World& world, const FrameView& view, TextureCache& textures) {
     const auto planes = FrustumPlanes(view.viewProjection);
+    // Pixels across per unit of size at unit distance.
+    const float pixelsPerUnit = static_cast<float>(view.height) / (2 * view.tanHalfFov);
     std::map<std::tuple<const Mesh*, const Texture*, bool, bool>, std::size_t> index;
     for (Batch& b : batches_) {
         b.instances.clear();
@@ -150,7 +160,13 @@ void MeshPainter::Paint(World& world, const FrameView& view, TextureCache& textu
         if (!SphereVisible(planes, centre, radius)) {
             continue;
         }
-        const Mesh& mesh = r->mesh();
+        // Shapes smaller than a pixel are left out, small ones drawn coarse.
+        const float onScreen =
+            radius * pixelsPerUnit / std::max(glm::length(centre - view.cameraPosition), 1e-3f);
+        if (onScreen < 0.5f) {
+            continue;
+        }
+        const Mesh& mesh = r->mesh(onScreen < 24 ? ShapeDetail::Coarse : ShapeDetail::Fine);
         const bool transparent = r->color.a < 0.999f;
         const auto key = std::make_tuple(&mesh, r->texture.get(), r->unlit, transparent);
         auto found = index.find(key);
@@ -232,6 +248,7 @@ void MeshPainter::DrawBatches(bool transparent, const FrameView&, TextureCache& 
         FloatAttribute(6, 4, sizeof(Instance), base + offsetof(Instance, color));
         FloatAttribute(7, 4, sizeof(Instance), base + offsetof(Instance, tiling));
         glBindTexture(GL_TEXTURE_2D, textures.Get(b.texture));
+        program_.Set("uTextured", b.texture ? 1 : 0);
         program_.Set("uUnlit", b.unlit ? 1 : 0);
         glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(b.instances.size()));

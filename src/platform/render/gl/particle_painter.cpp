@@ -14,49 +14,48 @@ namespace engine::gl {
 
 namespace {
 
-const char* const kVertex = R"(#version 330 core
+const char* const kVertexHead = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
+uniform int uAdditive;
 out vec2 vUv;
 out vec4 vColor;
+out vec4 vFog;
+)";
+
+const char* const kVertexBody = R"(
 void main() {
-    vWorld = aPosition;
     vUv = aUv;
-    vColor = aColor;
+    vec4 c = clamp(aColor, 0.0, 1.0);
+    vFog = FogAt(aPosition);
+    if (uAdditive == 1) {
+        // Glowing effects fade into the fog instead of taking its colour.
+        c.a *= 1.0 - vFog.a;
+        vFog.a = 0.0;
+    }
+    vColor = c;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
-const char* const kFragmentHead = R"(#version 330 core
-in vec3 vWorld;
+const char* const kFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
+in vec4 vFog;
 uniform sampler2D uTexture;
-uniform int uAdditive;
 out vec4 outColor;
-)";
-
-const char* const kFragmentBody = R"(
 void main() {
-    vec4 c = clamp(vColor, 0.0, 1.0) * texture(uTexture, vUv);
-    if (uAdditive == 1) {
-        // Glowing effects fade into the fog instead of taking its colour.
-        float dist = length(vWorld - uCameraPos);
-        c.a *= exp(-pow(uFogDensity * dist, 2.0));
-        outColor = c;
-    } else {
-        outColor = vec4(ApplyFog(c.rgb, vWorld), c.a);
-    }
+    vec4 c = vColor * texture(uTexture, vUv);
+    outColor = vec4(mix(c.rgb, vFog.rgb, vFog.a), c.a);
 }
 )";
 
 }  // namespace
 
 ParticlePainter::ParticlePainter()
-    : program_("particles", kVertex, std::string(kFragmentHead) + kAtmosphereGlsl + kFragmentBody),
+    : program_("particles", std::string(kVertexHead) + kAtmosphereGlsl + kVertexBody, kFragment),
       vertexArray_(GlKind::VertexArray),
       vertices_(GlKind::Buffer),
       indices_(GlKind::Buffer) {

@@ -40,8 +40,9 @@ TextureCache::TextureCache() {
     white_ = Upload(1, 1, white);
     const int side = 64;
     puff_ = Upload(side, side, PuffPixels(side).data());
-    repeat_ = MakeSampler(GL_REPEAT, GL_LINEAR_MIPMAP_LINEAR);
-    clamp_ = MakeSampler(GL_CLAMP_TO_EDGE, GL_LINEAR_MIPMAP_LINEAR);
+    // One mipmap level per lookup: blending two levels costs the software renderer twice.
+    repeat_ = MakeSampler(GL_REPEAT, GL_LINEAR_MIPMAP_NEAREST);
+    clamp_ = MakeSampler(GL_CLAMP_TO_EDGE, GL_LINEAR_MIPMAP_NEAREST);
 }
 
 GlName TextureCache::Upload(int width, int height, const std::uint8_t* rgba) {
