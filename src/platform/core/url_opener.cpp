@@ -4,6 +4,7 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 
 extern char** environ;
 
@@ -25,9 +26,12 @@ void SpawnOpener(const std::string& url) {
         Log::Error("Could not start xdg-open to open " + url);
         return;
     }
-    // xdg-open hands the address on and returns at once; reap it so no zombie stays.
-    int status = 0;
-    waitpid(child, &status, 0);
+    // xdg-open may keep running until the browser closes; reap it on the side so the game
+    // neither waits for it nor leaves a zombie.
+    std::thread([child] {
+        int status = 0;
+        waitpid(child, &status, 0);
+    }).detach();
 }
 
 }  // namespace

@@ -19,8 +19,6 @@ void EachSystem(std::vector<std::unique_ptr<System>>& systems, Step step) {
     }
 }
 
-World* currentWorld = nullptr;
-
 void CollectTree(GameObject& object, std::vector<GameObject*>& out) {
     out.push_back(&object);
     for (Transform* child : object.transform().children()) {
@@ -63,10 +61,7 @@ World::World(std::uint32_t seed)
     : random_(seed),
       timers_(clock_),
       resources_(std::make_unique<Resources>()),
-      scenes_(std::make_unique<SceneLoader>(*this)),
-      previous_(currentWorld) {
-    currentWorld = this;
-}
+      scenes_(std::make_unique<SceneLoader>(*this)) {}
 
 World::~World() {
     Clear();
@@ -75,13 +70,6 @@ World::~World() {
     }
     sequences_.clear();
     systems_.clear();
-    if (currentWorld == this) {
-        currentWorld = previous_;
-    }
-}
-
-World* World::Current() {
-    return currentWorld;
 }
 
 // --- objects ---------------------------------------------------------------------------------
@@ -361,9 +349,21 @@ void World::Sweep() {
 }
 
 void World::Clear() {
-    for (const auto& object : objects_) {
-        if (object->inWorld_ && !object->transform().parent()) {
-            RemoveNow(*object);
+    // Removal steps may make new objects; those go too, until nothing is left.
+    for (;;) {
+        std::vector<Ref<GameObject>> roots;
+        for (const auto& object : objects_) {
+            if (object->inWorld_ && !object->transform().parent()) {
+                roots.emplace_back(*object);
+            }
+        }
+        if (roots.empty()) {
+            break;
+        }
+        for (const Ref<GameObject>& root : roots) {
+            if (root && root->inWorld_) {
+                RemoveNow(*root);
+            }
         }
     }
     removals_.clear();
@@ -616,13 +616,14 @@ void World::StepFrame(float realDelta) {
     clock_.BeginFrame(realDelta);
     input_.BeginFrame();
     EachSystem(systems_, [&](System& s) { s.BeginFrame(*this); });
+    // Behaviours made late in the last frame start before scripted input and the physics can
+    // reach them, so no click or contact finds a behaviour that has not started.
+    RunStarts();
     if (inputFeeder_) {
         inputFeeder_(*this);
     }
-    // Behaviours made late in the last frame start before the physics can report contacts to
-    // them, so a contact step never sees a behaviour that has not started.
-    RunStarts();
     while (clock_.TakeFixedStep()) {
+        RunStarts();  // those made by the contacts of the step before
         EachSystem(systems_, [&](System& s) { s.FixedStep(*this, Clock::kFixedStep); });
     }
     timers_.Service();

@@ -4,9 +4,10 @@
 // numbers, timers, resources, scenes) and the frame loop.
 //
 // One frame (StepFrame), in order:
-//   1. input is polled (systems' BeginFrame, input script), then the start-up steps of
-//      behaviours made since the last frame's step 4, so contacts never reach an unstarted one;
-//   2. fixed physics steps due on game time, 0.02 s each (systems' FixedStep);
+//   1. input is polled (systems' BeginFrame), start-up steps of behaviours made since the last
+//      frame's step 4, then the input script; no click or contact reaches an unstarted one;
+//   2. fixed physics steps due on game time, 0.02 s each (systems' FixedStep), each after the
+//      start-up steps of behaviours the step before made;
 //   3. one-shot timers and delayed calls that are due;
 //   4. start-up steps of behaviours not yet started, then every enabled behaviour's frame step;
 //   5. timed sequences whose wait is over resume;
@@ -69,9 +70,6 @@ public:
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
-
-    // The most recently made world that still exists (for code without an object at hand).
-    static World* Current();
 
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
@@ -196,13 +194,12 @@ private:
     std::uint64_t nextSerial_ = 1;
     bool quitRequested_ = false;
     bool needsSweep_ = false;
-    World* previous_ = nullptr;
 };
 
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
     for (const auto& object : objects_) {
-        if (!includeInactive && !object->activeInHierarchy()) {
+        if (!object->inWorld() || (!includeInactive && !object->activeInHierarchy())) {
             continue;
         }
         if (T* found = object->GetComponent<T>()) {
@@ -216,7 +213,7 @@ template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
     for (const auto& object : objects_) {
-        if (!includeInactive && !object->activeInHierarchy()) {
+        if (!object->inWorld() || (!includeInactive && !object->activeInHierarchy())) {
             continue;
         }
         for (T* c : object->GetComponents<T>()) {

@@ -179,6 +179,20 @@ struct Manager : Behaviour {
     void OnCreate() override { instance = this; }
 };
 
+// Leaves something behind when it is removed.
+class Litterer : public Behaviour {
+protected:
+    void OnRemove() override { world().CreateObject("litter"); }
+};
+
+TEST_F(Lifecycle, SceneUnloadAlsoRemovesObjectsMadeDuringIt) {
+    for (int i = 0; i < 40; ++i) {
+        world.CreateObject("o").AddComponent<Litterer>();
+    }
+    world.Clear();
+    EXPECT_EQ(world.objectCount(), 0u);
+}
+
 TEST_F(Lifecycle, StaticInstanceHandleReadsNoneOnceItsSceneObjectIsGone) {
     GameObject& first = world.CreateObject("first");
     first.AddComponent<Manager>();
