@@ -179,6 +179,14 @@ void PhysicsWorld::Impl::AddCollider(Collider& collider) {
 
 void PhysicsWorld::Impl::RemoveCollider(Collider& collider) {
     ColliderState& s = collider.state();
+    // Ignored pairs end with the volume's time in the world, so short-lived rounds do not pile
+    // up in the lists of the volumes they were kept from.
+    for (Collider* other : colliders) {
+        if (other != &collider && !s.ignored.empty()) {
+            std::erase(other->state().ignored, s.id);
+        }
+    }
+    s.ignored.clear();
     touches.Forget(collider);
     Detach(collider);
     if (s.queued) {

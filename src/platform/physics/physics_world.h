@@ -13,8 +13,8 @@
 // body's object; pairs are taken in creation order of their volumes, so a seeded run repeats
 // exactly. A pair only touches when at least one side has a body, its layers collide and it
 // is not ignored. Objects that are inactive or waiting for removal send and get nothing.
-// Fixed steps come before start-up steps in a frame, so a behaviour made during the previous
-// frame can hear of a touch before its OnStart.
+// The world runs pending start-up steps before each fixed step, so every behaviour has started
+// before it hears of a touch.
 //
 // Queries see the placements as they are at the call.
 
@@ -55,7 +55,8 @@ public:
     std::vector<Collider*> OverlapSphere(Vec3 centre, float radius, LayerMask mask = kAllLayers,
                                          QueryTriggers triggers = QueryTriggers::Collide);
 
-    // The pair never touches (no push, no event); a touch in progress ends without an event.
+    // The pair never touches (no push, no event) until either leaves the world (removed,
+    // disabled or deactivated); a touch in progress ends without an event.
     void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
     bool IsIgnoring(const Collider& a, const Collider& b) const;
     // The layer collision matrix; every pair of layers collides by default.

@@ -1,5 +1,7 @@
 #include "physics_fixture.h"
 
+#include "platform/physics/collider_state.h"
+
 using namespace testing_physics;
 
 namespace {
@@ -101,6 +103,25 @@ TEST_F(PhysicsTest, IgnoringAPairMidContactEndsItWithoutAnEvent) {
     EXPECT_FALSE(
         physics().IsIgnoring(*ball.GetComponent<Collider>(), *shelf.GetComponent<Collider>()));
     EXPECT_EQ(Events().size(), 1u);
+}
+
+TEST_F(PhysicsTest, AnIgnoredPairEndsWhenOneOfItsVolumesLeavesTheWorld) {
+    GameObject& hull = StaticBox("hull", Vec3(0), Vec3(4, 1, 4));
+    Collider& hullVolume = *hull.GetComponent<Collider>();
+    // However many rounds are fired past it, the hull keeps no trace of those that are gone.
+    for (int i = 0; i < 20; ++i) {
+        PhysicsBody& round = Ball("round", Vec3(0, 5, 0));
+        physics().IgnoreCollision(*round.GetComponent<Collider>(), hullVolume);
+        world.Destroy(round.object());
+        Steps(1);
+    }
+    EXPECT_TRUE(hullVolume.state().ignored.empty());
+    PhysicsBody& ball = Ball("ball", Vec3(0, 5, 0));
+    Collider& ballVolume = *ball.GetComponent<Collider>();
+    physics().IgnoreCollision(ballVolume, hullVolume);
+    ballVolume.SetEnabled(false);
+    ballVolume.SetEnabled(true);
+    EXPECT_FALSE(physics().IsIgnoring(hullVolume, ballVolume));
 }
 
 TEST_F(PhysicsTest, IgnoringOnePartOfACompoundBodyLeavesItsOtherPartsTouching) {
