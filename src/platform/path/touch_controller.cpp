@@ -15,9 +15,18 @@ Vec4 TouchController::ZoneInPixels() const {
 
 RigInput* TouchController::Bind() {
     if (!rigCamera) {
+        // The rig may come later (or have gone): look again now and then, not every frame.
+        rigInput_.reset();
+        if (world().clock().frameCount() < nextSearchFrame_) {
+            return nullptr;
+        }
+        nextSearchFrame_ = world().clock().frameCount() + kSearchInterval;
         rigCamera = world().FindObjectOfType<RigCamera>();
+        if (!rigCamera) {
+            return nullptr;
+        }
     }
-    if (rigCamera && !rigInput_) {
+    if (!rigInput_) {
         rigInput_ = rigCamera->object().GetComponentInParent<RigInput>(true);
     }
     return rigInput_.get();

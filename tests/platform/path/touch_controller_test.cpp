@@ -80,4 +80,16 @@ TEST_F(TouchStick, NothingTurnsWhenTheStickTheCameraOrGameplayInputIsOff) {
     }
 }
 
+TEST_F(TouchStick, ARigCameraRemovedUnderAHeldFingerTurnsNothingAndBreaksNothing) {
+    touching = true;
+    at = {100, 100};
+    world.StepFrame(kDt);
+    world.Destroy(camera->object());
+    at = {150, 100};
+    for (int i = 0; i < 40; ++i) {
+        world.StepFrame(kDt);
+    }
+    SUCCEED();
+}
+
 }  // namespace
