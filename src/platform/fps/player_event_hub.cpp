@@ -64,7 +64,10 @@ HealthKeeper* PlayerEventHub::keeper() const {
 }
 
 Inventory* PlayerEventHub::inventory() const {
-    return object().GetComponentInChildren<Inventory>(true);
+    if (!inventory_) {
+        inventory_ = object().GetComponentInChildren<Inventory>(true);
+    }
+    return inventory_.get();
 }
 
 void PlayerEventHub::Describe(Fields& f) {

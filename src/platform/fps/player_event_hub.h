@@ -46,7 +46,8 @@ private:
     Inventory* inventory() const;
     void SetPaused(bool paused);
 
-    float health_ = 100;  // used when the rig has no health keeper
+    mutable Ref<Inventory> inventory_;  // found on first use
+    float health_ = 100;                // used when the rig has no health keeper
     bool paused_ = false;
     float rememberedTimeScale_ = 1;
 };
