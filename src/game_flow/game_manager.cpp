@@ -36,16 +36,12 @@ void GameManager::DescribeMethods(MethodTable& m) {
 
 void GameManager::OnCreate() {
     instance = this;
-    ReadLinkSettings();
-    if (privacyUrl.empty()) {
-        privacyUrl = LinkSetting("privacyUrl");
-    }
+    ReadLinkSettings(&privacyUrl);
 }
 
 void GameManager::OnStart() {
     GlobalSettingInfo::currentGameState = GameState::mainmenu;
-    fxscale = static_cast<float>(world().screen().width) / 800.0f;
-    fyscale = static_cast<float>(world().screen().height) / 480.0f;
+    ComputeScreenScale();
     if (!m_MainMenuPanel || !m_ConfirmQuitPanel || !m_ShopPanel) {
         Log::Error("Do not assigned the UI panels in Inspector!");
     }
@@ -90,11 +86,7 @@ void GameManager::SwitchRadar(bool on) {
 void GameManager::On_PlayToStory() {
     Open(loadingPanel);
     StartSequence(AfterPlayToStory());
-    Close(m_MainMenuPanel);
-    Close(m_StoryPanel);
-    Close(m_NextPanel);
-    Close(m_NextPanel2);
-    Close(m_Typist);
+    CloseStoryScreens();
 }
 
 Sequence GameManager::AfterPlayToStory() {
@@ -148,9 +140,7 @@ Sequence GameManager::AfterFromSelectToBrief() {
     Open(m_StoryPanel);
     ClearBackground();
     Open(m_Typist);
-    if (Label* label = m_Typist ? m_Typist->GetComponentInChildren<Label>(true) : nullptr) {
-        label->text = BriefingText(currentWave);
-    }
+    SetTypistText(BriefingText(currentWave));
 }
 
 void GameManager::On_Start() {

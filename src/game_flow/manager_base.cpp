@@ -214,16 +214,19 @@ void ManagerBase::LockLevelButtons(int savedLevel) {
     }
 }
 
+void ManagerBase::ShowMuted(const Ref<Button>& button, bool muted) {
+    if (button) {
+        button->SetState(muted ? ButtonState::Pressed : ButtonState::Normal, true);
+    }
+    AudioListener::SetMasterVolume(world(), muted ? 0.0f : 1.0f);
+}
+
 void ManagerBase::MirrorMute(bool bothButtons) {
     mute = GlobalSettingInfo::Mute();
-    const ButtonState look = mute ? ButtonState::Pressed : ButtonState::Normal;
-    if (bothButtons && m_SoundButton) {
-        m_SoundButton->SetState(look, true);
+    if (bothButtons) {
+        ShowMuted(m_SoundButton, mute);
     }
-    if (m_SoundButton2) {
-        m_SoundButton2->SetState(look, true);
-    }
-    AudioListener::SetMasterVolume(world(), mute ? 0.0f : 1.0f);
+    ShowMuted(m_SoundButton2, mute);
 }
 
 void ManagerBase::ShowBackground(const std::string& textureName) {
@@ -239,18 +242,39 @@ void ManagerBase::ClearBackground() {
 }
 
 const std::string& ManagerBase::BriefingText(int level) const {
+    static const std::string none;
     if (level >= 1 && level <= static_cast<int>(texts.size())) {
         return texts[static_cast<std::size_t>(level - 1)];
     }
-    return texts.front();
+    return texts.empty() ? none : texts.front();
+}
+
+void ManagerBase::ComputeScreenScale() {
+    fxscale = static_cast<float>(world().screen().width) / 800.0f;
+    fyscale = static_cast<float>(world().screen().height) / 480.0f;
+}
+
+void ManagerBase::SetTypistText(const std::string& text) {
+    if (Label* label = m_Typist ? m_Typist->GetComponentInChildren<Label>(true) : nullptr) {
+        label->text = text;
+    }
+}
+
+void ManagerBase::CloseStoryScreens() {
+    Close(m_MainMenuPanel);
+    Close(m_StoryPanel);
+    Close(m_NextPanel);
+    Close(m_NextPanel2);
+    Close(m_Typist);
 }
 
 // --- pause, sound, waves, supplies ----------------------------------------------------------
 
 void ManagerBase::OnPressed_Pause() {
-    if (m_Player) {
-        m_Player->Pause.Set(true);
+    if (!m_Player) {
+        return;  // nothing to pause without a rig (the menu scene)
     }
+    m_Player->Pause.Set(true);
     if (!m_PlayerIsDisabled) {
         DisableControls();
     }
@@ -260,9 +284,10 @@ void ManagerBase::OnPressed_Pause() {
 }
 
 void ManagerBase::On_Resume() {
-    if (m_Player) {
-        m_Player->Pause.Set(false);
+    if (!m_Player) {
+        return;
     }
+    m_Player->Pause.Set(false);
     StartSequence(WaitOnGame(0.1f));
 }
 
@@ -284,10 +309,7 @@ void ManagerBase::OnPressed_Sound() {
     const bool m = !GlobalSettingInfo::Mute();
     mute = m;
     GlobalSettingInfo::Mute(m);
-    if (m_SoundButton) {
-        m_SoundButton->SetState(m ? ButtonState::Pressed : ButtonState::Normal, true);
-    }
-    AudioListener::SetMasterVolume(world(), m ? 0.0f : 1.0f);
+    ShowMuted(m_SoundButton, m);
 }
 
 void ManagerBase::WaveCome(int n) {
@@ -315,23 +337,23 @@ void ManagerBase::WaveCome(int n) {
 }
 
 void ManagerBase::OnPressed_GameStart() {
+    if (!m_Player) {
+        return;
+    }
     WaveCome(currentWave);
     OnGoingCleard = false;
     StartSequence(WaitOnGame(0.5f));
-    if (m_Player) {
-        m_Player->Pause.Set(false);
-    }
+    m_Player->Pause.Set(false);
 }
 
 void ManagerBase::SupplyAmmo() {
+    if (!m_Player) {
+        return;
+    }
     InventroyName = "3Machinegun";
-    if (m_Player) {
-        m_Player->AddAmmo.Try(InventroyName, AmmoIncluded);
-    }
+    m_Player->AddAmmo.Try(InventroyName, AmmoIncluded);
     InventroyName = "4Gatlinggun";
-    if (m_Player) {
-        m_Player->AddAmmo.Try(InventroyName, AmmoIncluded);
-    }
+    m_Player->AddAmmo.Try(InventroyName, AmmoIncluded);
 }
 
 void ManagerBase::replenishHealth() {
@@ -427,18 +449,17 @@ void ManagerBase::On_Next() {
 }
 
 void ManagerBase::OnPressed_Next() {
-    if (m_Player) {
-        m_Player->Health.Set(100);
+    if (!m_Player) {
+        return;
     }
+    m_Player->Health.Set(100);
     SetText(healthLabel, "100");
     AmmoIncluded = 1000;
-    if (m_Player) {
-        m_Player->AddAmmo.Try("4Gatlinggun", AmmoIncluded);
-    }
+    m_Player->AddAmmo.Try("4Gatlinggun", AmmoIncluded);
     WaveCome(currentWave);
     OnGoingCleard = false;
     StartSequence(WaitOnGame(0.3f));
-    if (m_Player && m_Player->Pause.Get()) {
+    if (m_Player->Pause.Get()) {
         m_Player->Pause.Set(false);
     }
 }
@@ -471,25 +492,25 @@ void ManagerBase::OnPressed_ConfirmNo() {
     Open(m_MainMenuPanel);
 }
 
-std::string ManagerBase::LinkSetting(const std::string& key) {
+void ManagerBase::ReadLinkSettings(std::string* privacy) {
     const auto file = world().resources().Locate("scenes", "links.json");
     if (file.empty()) {
-        return {};
+        return;
     }
     std::ifstream in(file);
     const auto links = nlohmann::json::parse(in, nullptr, false);
-    if (!links.is_object() || !links.contains(key) || !links[key].is_string()) {
-        return {};
+    if (!links.is_object()) {
+        return;
     }
-    return links[key].get<std::string>();
-}
-
-void ManagerBase::ReadLinkSettings() {
-    if (urlMore.empty()) {
-        urlMore = LinkSetting("urlMore");
-    }
-    if (urlRate.empty()) {
-        urlRate = LinkSetting("urlRate");
+    auto fill = [&](std::string& value, const char* key) {
+        if (value.empty() && links.contains(key) && links[key].is_string()) {
+            value = links[key].get<std::string>();
+        }
+    };
+    fill(urlMore, "urlMore");
+    fill(urlRate, "urlRate");
+    if (privacy) {
+        fill(*privacy, "privacyUrl");
     }
 }
 

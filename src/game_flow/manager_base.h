@@ -110,7 +110,8 @@ public:
     void Describe(engine::Fields& f) override;
     static void DescribeMethods(engine::MethodTable& m);
 
-    // Button handlers, the same in both managers.
+    // Button handlers, the same in both managers. Those that address the player rig do nothing
+    // in a scene without one (the menu).
     void OnPressed_Pause();
     void On_Resume();
     void OnPressed_Sound();
@@ -176,10 +177,17 @@ protected:
     void OnEnable() override { EnableControls(); }
     void OnDisable() override { DisableControls(); }
 
-    // Fills urlMore and urlRate, where the scene left them empty, from scenes/links.json.
-    void ReadLinkSettings();
-    // The value of `key` in scenes/links.json, or empty.
-    std::string LinkSetting(const std::string& key);
+    // Fills urlMore and urlRate (and `privacy`, when given), where the scene left them
+    // empty, from scenes/links.json.
+    void ReadLinkSettings(std::string* privacy = nullptr);
+    // fxscale and fyscale from the screen size against the 800 x 480 layout.
+    void ComputeScreenScale();
+    // The text of the label on m_Typist.
+    void SetTypistText(const std::string& text);
+    // Main menu, briefing, result and next-briefing screens all closed.
+    void CloseStoryScreens();
+    // A sound button's look and the listener's volume for the mute flag.
+    void ShowMuted(const engine::Ref<engine::Button>& button, bool muted);
 
 private:
     void ChooseLockedLevel(int level);

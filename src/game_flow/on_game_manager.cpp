@@ -29,8 +29,7 @@ void OnGameManager::OnCreate() {
 }
 
 void OnGameManager::OnStart() {
-    fxscale = static_cast<float>(world().screen().width) / 800.0f;
-    fyscale = static_cast<float>(world().screen().height) / 480.0f;
+    ComputeScreenScale();
     if (!Player) {
         Player = world().FindWithTag("Player");
     }
@@ -104,11 +103,7 @@ void OnGameManager::SwitchRadar(bool on) {
 }
 
 void OnGameManager::On_PlayToStory() {
-    Close(m_MainMenuPanel);
-    Close(m_StoryPanel);
-    Close(m_NextPanel);
-    Close(m_NextPanel2);
-    Close(m_Typist);
+    CloseStoryScreens();
     Open(m_ShopPanel);
     Open(m_LogoMark);
     LockLevelButtons(GlobalSettingInfo::Level());
@@ -137,11 +132,9 @@ void OnGameManager::OnFromSelectToBrief() {
     Close(m_ShopPanel);
     Open(m_StoryPanel);
     Open(m_Typist);
-    if (Label* label = m_Typist ? m_Typist->GetComponentInChildren<Label>(true) : nullptr) {
-        label->text = currentWave >= 1 && currentWave <= 5
-                          ? "Level" + std::to_string(currentWave) + BriefingText(currentWave)
-                          : BriefingText(1);
-    }
+    SetTypistText(currentWave >= 1 && currentWave <= 5
+                      ? "Level" + std::to_string(currentWave) + BriefingText(currentWave)
+                      : BriefingText(1));
 }
 
 }  // namespace game

@@ -137,8 +137,12 @@ TEST_F(MenuTest, BriefingLeftEarlyDoesNotStartButLeftLateItsStartComesFirst) {
         Press(Key::Escape);
         Run(1);
         RunSeconds(4.2f);
+        if (secondsOfBriefing < 3.0f) {
+            ASSERT_FALSE(InLevel());  // the back key won
+            ASSERT_TRUE(Shown(menu->m_MainMenuPanel));
+        }
     }
-    // Left after 2 s the back key won; left after 5 s the automatic start came first.
+    // Left after 5 s, the automatic start came before the main menu was back.
     EXPECT_TRUE(InLevel());
 }
 
@@ -155,6 +159,16 @@ TEST_F(MenuTest, BriefingLeftWithinThreeSecondsDoesNotStartItsLevel) {
     EXPECT_FALSE(InLevel());
     EXPECT_TRUE(Shown(menu->m_MainMenuPanel));
     EXPECT_FALSE(menu->goingToGame);
+}
+
+TEST_F(MenuTest, KeyKDoesNothingInTheMenuWhichHasNoRigToPause) {
+    Run(1);
+    Press(Key::K);
+    Run(1);
+    EXPECT_TRUE(Shown(menu->m_MainMenuPanel));
+    EXPECT_FALSE(Shown(menu->m_LogoMark));
+    EXPECT_FALSE(menu->m_PlayerIsDisabled);
+    EXPECT_EQ(world.clock().timeScale(), 1.0f);
 }
 
 TEST_F(MenuTest, MenuReachedWithGameTimeStoppedGetsItRunningAgain) {

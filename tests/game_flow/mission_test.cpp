@@ -42,8 +42,13 @@ TEST_F(LevelTest, SupplyAmmoSetsBothWeaponsAndEndsOnTheGatling) {
 TEST_F(LevelTest, HudFollowsHealthAndAmmunition) {
     Run(1);
     hub->Health.Set(37);
+    inventory->LoadAmmo("4Gatlinggun", 250);
     Run(1);
     EXPECT_FLOAT_EQ(manager->healthbar->value, 0.37f);
+    EXPECT_EQ(manager->m_LabelAmmo->text, "250");
+    hub->Health.Set(-20);  // passed on unclamped
+    Run(1);
+    EXPECT_FLOAT_EQ(manager->healthbar->value, -0.2f);
 }
 
 TEST_F(LevelTest, SpawnerTopsUpTheSkyThenCountingStartsAndClearsAtZero) {
