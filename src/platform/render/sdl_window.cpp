@@ -49,6 +49,8 @@ SdlWindow::~SdlWindow() {
         SDL_DestroyWindow(window_);
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Nothing else of the game uses SDL; this also lets it release the system bus.
+    SDL_Quit();
 }
 
 void SdlWindow::PumpEvents(World& world) {
