@@ -24,6 +24,7 @@ void ParticleSystem::Describe(Fields& fields) {
     fields("loop", loop);
     fields("duration", duration);
     fields("playOnAwake", playOnAwake);
+    fields("prewarm", prewarm);
     fields("randomRotation", randomRotation);
 }
 
@@ -38,6 +39,12 @@ void ParticleSystem::OnCreate() {
     ParticleSource::OnCreate();
     if (playOnAwake) {
         Play();
+        if (prewarm && loop) {
+            const float warm = startLifetime * (1 + std::max(randomness, 0.0f));
+            for (float t = 0; t < warm; t += 1.0f / 30) {
+                Simulate(1.0f / 30);
+            }
+        }
     }
 }
 
@@ -60,7 +67,10 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::OnFrame() {
-    const float dt = deltaTime();
+    Simulate(deltaTime());
+}
+
+void ParticleSystem::Simulate(float dt) {
     Advance(dt, Vec3(0, -9.81f * gravityModifier, 0), 1);
     for (Particle& p : particles_) {
         const float t = p.lifeFraction();

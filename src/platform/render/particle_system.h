@@ -32,6 +32,9 @@ public:
     // Seconds of one emission cycle; without `loop` the emission ends after it.
     float duration = 5;
     bool playOnAwake = true;
+    // A looping effect that plays on creation starts as if it had been running for a while
+    // (a column of smoke already standing, say).
+    bool prewarm = false;
     bool randomRotation = true;
 
     void Describe(Fields& fields) override;
@@ -51,6 +54,7 @@ protected:
     void OnFrame() override;
 
 private:
+    void Simulate(float dt);
     void Spawn();
     float Vary(float value);
 

@@ -156,6 +156,18 @@ TEST_F(NewerSystem, NeverHoldsMoreThanItsMaximum) {
     EXPECT_EQ(system.particleCount(), 7);
 }
 
+TEST(ParticleSystemPrewarm, StartsWithALifetimeOfParticlesAlready) {
+    World world;
+    GameObject& smoke = world.CreateObject("smoke");
+    smoke.SetActive(false);
+    auto& system = smoke.AddComponent<ParticleSystem>();
+    system.emissionRate = 10;
+    system.startLifetime = 3;
+    system.prewarm = true;
+    smoke.SetActive(true);
+    EXPECT_NEAR(system.particleCount(), 30, 3);
+}
+
 TEST_F(NewerSystem, WithoutLoopItStopsAfterOneDuration) {
     system.loop = false;
     system.duration = 0.5f;
