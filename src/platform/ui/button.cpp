@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/resources.h"
 #include "platform/ui/widget_picture.h"
 
 #include <algorithm>
@@ -162,7 +163,7 @@ void Button::Draw(DrawList& list, const Rect& rect) {
         caption.text = text;
         caption.style.fontSize = std::max(1, static_cast<int>(std::lround(fontSize * uiScale())));
         caption.style.alignment = TextAnchor::MiddleCenter;
-        caption.style.font = font;
+        caption.style.font = font ? font : world().resources().Find<Font>("DejaVuSans-Bold");
         caption.style.textColor = {textColor.r * t.r, textColor.g * t.g, textColor.b * t.b,
                                    textColor.a * std::min(t.a, 1.0f)};
         list.Add(std::move(caption));

@@ -21,6 +21,7 @@ public:
     std::string text;
     int fontSize = 20;
     Color textColor{1, 1, 1, 1};
+    // None is DejaVu Sans Bold.
     AssetRef<Font> font;
     // The picture: a whole texture, or a sprite of an atlas.
     AssetRef<Texture> texture;
