@@ -1,11 +1,11 @@
 #include "game_flow/game_components.h"
 
-#include "combat/enemy_health_bar.h"
+#include "aircraft/aircraft_components.h"
+#include "combat/combat_components.h"
 #include "game_flow/enemy_spawner.h"
 #include "game_flow/game_manager.h"
 #include "game_flow/on_game_manager.h"
-#include "support/radar_system.h"
-#include "support/score_manager.h"
+#include "support/support_components.h"
 
 #include "platform/core/component_type.h"
 
@@ -16,9 +16,9 @@ void RegisterGameComponents() {
     registry.Add<EnemySpawner>("EnemySpawner");
     registry.Add<GameManager>("GameManager");
     registry.Add<OnGameManager>("OnGameManager");
-    registry.Add<enemyHealthBar>("enemyHealthBar");
-    registry.Add<RadarSystem>("RadarSystem");
-    registry.Add<ScoreManager>("ScoreManager");
+    RegisterAircraftComponents();
+    RegisterCombatComponents();
+    RegisterSupportComponents();
 }
 
 }  // namespace game

@@ -1,0 +1,9 @@
+#include "aircraft/aircraft_components.h"
+
+#include "platform/core/component_type.h"
+
+namespace game {
+
+void RegisterAircraftComponents() {}
+
+}  // namespace game
