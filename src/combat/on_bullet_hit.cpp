@@ -1,0 +1,58 @@
+#include "combat/on_bullet_hit.h"
+
+#include "game_flow/on_game_manager.h"
+
+#include "platform/fps/player_event_hub.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/contact.h"
+
+namespace game {
+
+using namespace engine;
+
+void OnBulletHit::Describe(Fields& f) {
+    Behaviour::Describe(f);
+    f("bigDamage", bigDamage);
+}
+
+void OnBulletHit::DescribeMethods(MethodTable& m) {
+    Behaviour::DescribeMethods(m);
+}
+
+void OnBulletHit::OnStart() {
+    FindPlayer();
+}
+
+void OnBulletHit::OnFrame() {
+    if (!m_Player) {
+        FindPlayer();
+    }
+}
+
+void OnBulletHit::FindPlayer() {
+    if (OnGameManager::instance && OnGameManager::instance->Player) {
+        m_Player = OnGameManager::instance->Player->GetComponent<PlayerEventHub>();
+    }
+}
+
+void OnBulletHit::OnContactEnter(const Contact& contact) {
+    const GameObject& other = contact.otherObject();
+    if (!other.CompareTag("Bullet")) {
+        return;
+    }
+    // A hit before the rig is known cannot lower its health.
+    if (!m_Player) {
+        return;
+    }
+    if (other.name() == "bullet_torpedo(Clone)") {
+        m_Player->Health.Set(m_Player->Health.Get() - bigDamage);
+    }
+    if (other.name() == "bullet_napalm(Clone)") {
+        m_Player->Health.Set(m_Player->Health.Get() - normalDamage);
+    }
+    if (other.name() == "bullet_player(Clone)") {
+        m_Player->Health.Set(m_Player->Health.Get() - 1);
+    }
+}
+
+}  // namespace game
