@@ -1,0 +1,10 @@
+#include "combat/health_of_enemy.h"
+
+namespace game {
+
+void HealthOfEnemy::Describe(engine::Fields& f) {
+    Behaviour::Describe(f);
+    f("HPOfEnemy", HPOfEnemy);
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#include "combat/impact_round.h"
+
+#include "platform/audio/audio_emitter.h"
+#include "platform/core/world.h"
+
+namespace game {
+
+using namespace engine;
+
+void ImpactRound::Describe(Fields& f) {
+    Behaviour::Describe(f);
+    f("Damage", Damage);
+    f("DamageMethodName", DamageMethodName);
+    f("m_SparkFactor", m_SparkFactor);
+    f("m_ImpactPrefab", m_ImpactPrefab);
+    f("m_DustPrefab", m_DustPrefab);
+    f("m_SparkPrefab", m_SparkPrefab);
+    f("m_DebrisPrefab", m_DebrisPrefab);
+    f("m_WaterSplashPrefab", m_WaterSplashPrefab);
+    f("m_ImpactSounds", m_ImpactSounds);
+    f("SoundImpactPitch", SoundImpactPitch);
+}
+
+void ImpactRound::SpawnImpactEffects(Vec3 position, Quat rotation, const GameObject& hit) const {
+    if (m_ImpactPrefab) {
+        Clone(m_ImpactPrefab, position, rotation);
+    }
+    if (m_DustPrefab) {
+        Clone(m_DustPrefab, position, rotation);
+    }
+    if (m_SparkPrefab && random().Value() < m_SparkFactor) {
+        Clone(m_SparkPrefab, position, rotation);
+    }
+    if (m_DebrisPrefab) {
+        Clone(m_DebrisPrefab, position, rotation);
+    }
+    if (m_WaterSplashPrefab && hit.CompareTag("Water")) {
+        Clone(m_WaterSplashPrefab, position, rotation);
+    }
+}
+
+void ImpactRound::PlayImpactSound() {
+    if (m_ImpactSounds.empty() || !m_Audio) {
+        return;
+    }
+    m_Audio->SetPitch(random().Range(SoundImpactPitch.x, SoundImpactPitch.y) * clock().timeScale());
+    const int index = random().Range(0, static_cast<int>(m_ImpactSounds.size()));
+    m_Audio->PlayOneShot(m_ImpactSounds[static_cast<std::size_t>(index)]);
+}
+
+void ImpactRound::SendDamage(GameObject& hit) const {
+    hit.SendMessage(DamageMethodName, Damage);
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "combat/time_killer.h"
+
+namespace game {
+
+using namespace engine;
+
+void TimeKiller::Describe(Fields& f) {
+    Behaviour::Describe(f);
+    f("lifeTime", lifeTime);
+}
+
+void TimeKiller::OnEnable() {
+    Destroy(object(), lifeTime);
+}
+
+}  // namespace game
