@@ -1,7 +1,16 @@
 #include "support/support_components.h"
 
+#include "support/ai_turret.h"
+#include "support/chopper_ai_turret.h"
+#include "support/flighter_ai_turret.h"
+#include "support/gui_scale.h"
+#include "support/player_manager.h"
 #include "support/radar_system.h"
 #include "support/score_manager.h"
+#include "support/simple_ai_turret.h"
+#include "support/simple_hud.h"
+#include "support/sound_controller.h"
+#include "support/spin_muzzle.h"
 
 #include "platform/core/component_type.h"
 
@@ -9,8 +18,17 @@ namespace game {
 
 void RegisterSupportComponents() {
     auto& registry = engine::ComponentRegistry::Instance();
+    registry.Add<AITurret>("AITurret");
+    registry.Add<ChopperAITurret>("ChopperAITurret");
+    registry.Add<FlighterAITurret>("FlighterAITurret");
+    registry.Add<GuiScale>("GuiScale");
+    registry.Add<PlayerManager>("PlayerManager");
     registry.Add<RadarSystem>("RadarSystem");
     registry.Add<ScoreManager>("ScoreManager");
+    registry.Add<SimpleAITurret>("SimpleAITurret");
+    registry.Add<SimpleHUD>("SimpleHUD");
+    registry.Add<SoundController>("SoundController");
+    registry.Add<SpinMuzzle>("SpinMuzzle");
 }
 
 }  // namespace game

@@ -1,0 +1,30 @@
+#include "support/spin_muzzle.h"
+
+#include "platform/core/input.h"
+
+namespace game {
+
+using namespace engine;
+
+void SpinMuzzle::Describe(Fields& f) {
+    Behaviour::Describe(f);
+    f("rotationSpeed", rotationSpeed);
+}
+
+void SpinMuzzle::OnStart() {
+    rotationSpeed = 0;
+}
+
+void SpinMuzzle::OnFrame() {
+    if (input().GetButton("Fire1")) {
+        rotationSpeed = Lerp(rotationSpeed, rotationSpeedMax, deltaTime() * 2);
+    } else {
+        rotationSpeed = Lerp(rotationSpeed, 0, deltaTime() * 3);
+    }
+    rotationSpeed = Clamp(rotationSpeed, 0, rotationSpeedMax);
+    if (rotationSpeed > 0) {
+        transform().Rotate(kForward, rotationSpeed, Space::Self);
+    }
+}
+
+}  // namespace game
