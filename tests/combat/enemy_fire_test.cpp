@@ -2,7 +2,10 @@
 #include "combat/on_bullet_hit.h"
 #include "game_flow/on_game_manager.h"
 
+#include "game_flow/game_components.h"
+
 #include "platform/core/blueprint.h"
+#include "platform/core/resources.h"
 #include "platform/core/world.h"
 #include "platform/flight/death_listener.h"
 #include "platform/flight/hit_point_manager.h"
@@ -10,9 +13,12 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/contact.h"
 #include "platform/physics/physics_body.h"
+#include "platform/physics/physics_components.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/plane_collider.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/render_components.h"
 
 #include <gtest/gtest.h>
 
@@ -381,6 +387,65 @@ TEST_F(OrdnanceTest, ABurstLeavesItsTrailFadingInPlaceAndRemovesTheEffectLater) 
         world.StepFrame(kDt);
     }
     EXPECT_FALSE(trailRef);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The ordnance templates against a ship on the sea
+
+TEST(ShipUnderFire, EachOrdnanceTemplateReachesTheHullAndCostsItsShare) {
+    RegisterPhysicsComponents();
+    RegisterRenderComponents();
+    game::RegisterGameComponents();
+    struct Case {
+        const char* ordnance;
+        Vec3 from;
+        Vec3 speed;
+        float loss;
+    };
+    // The hull's side faces the ordnance at z 160, its deck is at y 10.
+    const Case cases[] = {
+        {"bullet_torpedo", Vec3(0, 30, 0), Vec3(0), 7},
+        {"bullet_napalm", Vec3(0, 40, 190), Vec3(0), 2},
+        {"bullet_player", Vec3(0, 5, 100), Vec3(0, 0, 300), 1},
+        {"bullet_napalm", Vec3(300, 40, 0), Vec3(0), 0},  // lands in the sea
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.ordnance) + " from z " + std::to_string(c.from.z));
+        World world;
+        world.resources().AddAssetDir(GUNNER_SOURCE_ASSETS);
+        world.resources().AddAssetDir(GUNNER_BUILD_ASSETS);
+        GameObject& rig = world.CreateObject("PlayerRig");
+        rig.SetTag("Player");
+        rig.transform().SetPosition(Vec3(0, 12, 200));
+        auto& hub = rig.AddComponent<PlayerEventHub>();
+        GameObject& manager = world.CreateObject("Manager");
+        manager.SetActive(false);
+        manager.AddComponent<game::OnGameManager>().Player = rig;
+        manager.SetActive(true);
+        GameObject& hull = world.CreateObject("Hull");
+        hull.SetTag("Player");
+        hull.transform().SetPosition(Vec3(0, 5, 200));
+        hull.AddComponent<BoxCollider>().size = Vec3(12, 10, 80);
+        hull.AddComponent<game::OnBulletHit>();
+        GameObject& sea = world.CreateObject("Sea");
+        sea.SetTag("Water");
+        sea.SetLayer(4);
+        sea.AddComponent<PlaneCollider>();
+
+        auto blueprint = world.resources().Find<Blueprint>(c.ordnance);
+        ASSERT_TRUE(blueprint) << world.resources().lastError();
+        GameObject* shot = world.Clone(blueprint, c.from, Identity());
+        ASSERT_NE(shot, nullptr);
+        EXPECT_EQ(shot->name(), std::string(c.ordnance) + "(Clone)");
+        EXPECT_EQ(shot->tag(), "Bullet");
+        shot->GetComponent<PhysicsBody>()->SetVelocity(c.speed);
+        Ref<GameObject> live = shot;
+        for (int frame = 0; frame < 600 && live; ++frame) {
+            world.StepFrame(kDt);
+        }
+        EXPECT_FALSE(live);
+        EXPECT_FLOAT_EQ(hub.Health.Get(), 100 - c.loss);
+    }
 }
 
 }  // namespace
