@@ -1,3 +1,5 @@
+#include "spawn_counting.h"
+
 #include "combat/damage.h"
 #include "combat/on_bullet_hit.h"
 #include "game_flow/on_game_manager.h"
@@ -27,24 +29,9 @@
 #include <vector>
 
 using namespace engine;
+using namespace testing_ordnance;
 
 namespace {
-
-constexpr float kDt = 1.0f / 60.0f;
-
-Template NamedTemplate(const std::string& name) {
-    auto blueprint = std::make_shared<Blueprint>(name);
-    blueprint->AddObject(name);
-    return blueprint;
-}
-
-int CountNamed(const World& world, const std::string& name) {
-    int count = 0;
-    for (const GameObject* o : world.objects()) {
-        count += o->name() == name ? 1 : 0;
-    }
-    return count;
-}
 
 // What an object hit by ordnance hears of the "Damage" message.
 class DamageReceiver : public Behaviour {

@@ -1,3 +1,5 @@
+#include "spawn_counting.h"
+
 #include "combat/bomb_script.h"
 #include "combat/torpedo_script.h"
 
@@ -13,26 +15,11 @@
 #include <string>
 
 using namespace engine;
+using namespace testing_ordnance;
 using game::BombScript;
 using game::TorpedoScript;
 
 namespace {
-
-constexpr float kDt = 1.0f / 60.0f;
-
-Template NamedTemplate(const std::string& name) {
-    auto blueprint = std::make_shared<Blueprint>(name);
-    blueprint->AddObject(name);
-    return blueprint;
-}
-
-int CountNamed(const World& world, const std::string& name) {
-    int count = 0;
-    for (const GameObject* o : world.objects()) {
-        count += o->name() == name ? 1 : 0;
-    }
-    return count;
-}
 
 void Frames(World& world, int frames) {
     for (int i = 0; i < frames; ++i) {
