@@ -1,10 +1,9 @@
-#include "spawn_counting.h"
+#include "combat_fixture.h"
 
 #include "combat/damage.h"
 #include "combat/on_bullet_hit.h"
-#include "game_flow/on_game_manager.h"
-
 #include "game_flow/game_components.h"
+#include "game_flow/on_game_manager.h"
 
 #include "platform/core/blueprint.h"
 #include "platform/core/resources.h"
@@ -29,7 +28,7 @@
 #include <vector>
 
 using namespace engine;
-using namespace testing_ordnance;
+using namespace testing_combat;
 
 namespace {
 
@@ -80,7 +79,7 @@ Target MakeTarget(World& world, const std::string& name, const std::string& tag,
 // ---------------------------------------------------------------------------------------------
 // The hull
 
-class HullTest : public ::testing::Test {
+class HullTest : public CombatTest {
 protected:
     void SetUp() override {
         GameObject& hullObject = world.CreateObject("Hull");
@@ -107,7 +106,6 @@ protected:
         world.Destroy(round);
     }
 
-    World world;
     Collider* hullVolume = nullptr;
     game::OnBulletHit* hull = nullptr;
     PlayerEventHub* hub = nullptr;
@@ -160,7 +158,7 @@ TEST_F(HullTest, HitsBeforeTheRigIsKnownAreIgnoredAndTheRigIsLookedUpUntilFound)
 // ---------------------------------------------------------------------------------------------
 // Bursting ordnance
 
-class OrdnanceTest : public ::testing::Test {
+class OrdnanceTest : public CombatTest {
 protected:
     game::Damage& MakeOrdnance(const std::string& name, Vec3 position = Vec3(0)) {
         GameObject& o = world.CreateObject(name);
@@ -168,16 +166,14 @@ protected:
         o.transform().SetPosition(position);
         o.AddComponent<SphereCollider>().radius = 0.2f;
         auto& damage = o.AddComponent<game::Damage>();
-        damage.Effect = NamedTemplate("burst");
-        damage.m_WaterSplashPrefab = NamedTemplate("splash");
+        damage.Effect = EmptyTemplate("burst");
+        damage.m_WaterSplashPrefab = EmptyTemplate("splash");
         return damage;
     }
 
     void Hit(game::Damage& ordnance, Collider& other) {
         ordnance.OnContactEnter(Touch(*ordnance.GetComponent<Collider>(), other));
     }
-
-    World world;
 };
 
 TEST_F(OrdnanceTest, BurstsOnWhatItMayHitSplashesInTheSeaAndTorpedoesRunOnTheSea) {
@@ -215,8 +211,8 @@ TEST_F(OrdnanceTest, BurstsOnWhatItMayHitSplashesInTheSeaAndTorpedoesRunOnTheSea
         Hit(ordnance, *target.volume);
         world.StepFrame(kDt);
         EXPECT_EQ(!shell, c.bursts);
-        EXPECT_EQ(CountNamed(world, "burst(Clone)"), c.bursts ? 1 : 0);
-        EXPECT_EQ(CountNamed(world, "splash(Clone)"), c.splashes ? 1 : 0);
+        EXPECT_EQ(CloneCount("burst"), c.bursts ? 1 : 0);
+        EXPECT_EQ(CloneCount("splash"), c.splashes ? 1 : 0);
         EXPECT_EQ(target.receiver->received,
                   c.told ? std::vector<float>{20} : std::vector<float>{});
 
@@ -239,7 +235,7 @@ TEST_F(OrdnanceTest, TwoPiecesOfOrdnanceThatMeetBothBurst) {
     }
     EXPECT_FALSE(a);
     EXPECT_FALSE(b);
-    EXPECT_EQ(CountNamed(world, "burst(Clone)"), 2);
+    EXPECT_EQ(CloneCount("burst"), 2);
 }
 
 TEST_F(OrdnanceTest, ADirectHitHurtsTheHitPointsWithTheOwnerAsAttackerAndSparesTheOwner) {
@@ -358,17 +354,17 @@ TEST_F(OrdnanceTest, ABurstLeavesItsTrailFadingInPlaceAndRemovesTheEffectLater) 
     EXPECT_EQ(trail.transform().parent(), nullptr);
     EXPECT_NEAR(glm::distance(trail.transform().position(), Vec3(0, 50, -1)), 0, 1e-4f);
     EXPECT_EQ(smoke.emissionRate, 0);
-    EXPECT_EQ(CountNamed(world, "burst(Clone)"), 1);
+    EXPECT_EQ(CloneCount("burst"), 1);
 
     const float burst = world.clock().time();
     while (world.clock().time() < burst + 1.9f) {
         world.StepFrame(kDt);
     }
-    EXPECT_EQ(CountNamed(world, "burst(Clone)"), 1);
+    EXPECT_EQ(CloneCount("burst"), 1);
     while (world.clock().time() < burst + 2.1f) {
         world.StepFrame(kDt);
     }
-    EXPECT_EQ(CountNamed(world, "burst(Clone)"), 0);
+    EXPECT_EQ(CloneCount("burst"), 0);
     EXPECT_TRUE(trailRef);
     while (world.clock().time() < burst + 5.1f) {
         world.StepFrame(kDt);

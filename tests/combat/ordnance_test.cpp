@@ -1,4 +1,4 @@
-#include "spawn_counting.h"
+#include "combat_fixture.h"
 
 #include "combat/bomb_script.h"
 #include "combat/torpedo_script.h"
@@ -15,24 +15,18 @@
 #include <string>
 
 using namespace engine;
-using namespace testing_ordnance;
+using namespace testing_combat;
 using game::BombScript;
 using game::TorpedoScript;
 
 namespace {
-
-void Frames(World& world, int frames) {
-    for (int i = 0; i < frames; ++i) {
-        world.StepFrame(kDt);
-    }
-}
 
 void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-3f) {
     EXPECT_NEAR(glm::distance(actual, expected), 0, tolerance)
         << "(" << actual.x << ", " << actual.y << ", " << actual.z << ")";
 }
 
-class DropTest : public ::testing::Test {
+class DropTest : public CombatTest {
 protected:
     void SetUp() override {
         GameObject& ship = world.CreateObject("Ship");
@@ -62,7 +56,6 @@ protected:
         torpedo.OnContactEnter(contact);
     }
 
-    World world;
     Transform* ship = nullptr;
     Collider* seaVolume = nullptr;
     Collider* deckVolume = nullptr;
@@ -98,7 +91,7 @@ TEST_F(DropTest, FallingOrdnanceDriftsAlongWorldZAndSinksWhateverWayItFaces) {
         }
         world.StepFrame(kDt);
         const Vec3 from = dropped->position();
-        Frames(world, 60);
+        Run(60);
         ExpectNear(dropped->position() - from, c.perSecond);
         world.Destroy(dropped->object());
         world.StepFrame(kDt);
@@ -115,7 +108,7 @@ TEST_F(DropTest, ABombSpeedsUpAlongItsNoseOnTopOfItsPhysicsFromRestWhenAsked) {
         body.useGravity = false;
         body.SetVelocity(Vec3(30, 0, 0));
         world.StepFrame(kDt);
-        Frames(world, 119);
+        Run(119);
         const Vec3 nose = Normalized(ship->position());
         const Vec3 release = doBomb ? Vec3(0) : Vec3(30, 0, 0);
         ExpectNear(body.velocity(), release + nose * 2.0f, 0.02f);
@@ -132,21 +125,21 @@ TEST_F(DropTest, ABombTurnsSlowlyTowardTheShipsPositionSeenFromTheWorldsOrigin) 
     world.StepFrame(kDt);
     const float turned = before - Angle(bomb.transform().forward(), ship->position());
     EXPECT_NEAR(turned, before * kDt * 0.5f, 0.05f);
-    Frames(world, 900);
+    Run(900);
     EXPECT_LT(Angle(bomb.transform().forward(), ship->position()), 0.5f);
 }
 
 TEST_F(DropTest, ATorpedoMeetingTheSeaTurnsLevelTowardTheShipThenFacesItFullyAndRuns) {
     auto& torpedo = Drop<TorpedoScript>("torpedo", Vec3(60, 0, 0), Euler(30, -45, 0));
-    torpedo.waterParticle = NamedTemplate("splash");
-    torpedo.waterSplash = NamedTemplate("wake");
+    torpedo.waterParticle = EmptyTemplate("splash");
+    torpedo.waterSplash = EmptyTemplate("wake");
     world.StepFrame(kDt);
     EXPECT_EQ(torpedo.target.get(), ship);  // found by its tag
 
     Touch(torpedo, *seaVolume);
     const Vec3 level = Normalized(Vec3(-60, 0, 400));
     ExpectNear(torpedo.transform().forward(), level, 1e-4f);
-    EXPECT_EQ(CountNamed(world, "splash(Clone)"), 1);
+    EXPECT_EQ(CloneCount("splash"), 1);
 
     // Running: 100 units a second along its nose, then the nose goes to the ship,
     // height and all, leaving a wake splash every frame.
@@ -156,26 +149,26 @@ TEST_F(DropTest, ATorpedoMeetingTheSeaTurnsLevelTowardTheShipThenFacesItFullyAnd
     const Vec3 toShip = Normalized(ship->position() - torpedo.transform().position());
     ExpectNear(torpedo.transform().forward(), toShip, 1e-4f);
     EXPECT_GT(torpedo.transform().forward().y, 0.02f);
-    EXPECT_EQ(CountNamed(world, "wake(Clone)"), 1);
-    Frames(world, 9);
-    EXPECT_EQ(CountNamed(world, "wake(Clone)"), 10);
+    EXPECT_EQ(CloneCount("wake"), 1);
+    Run(9);
+    EXPECT_EQ(CloneCount("wake"), 10);
 
     // The sea a second time changes nothing: no level turn, no splash.
     const Quat facing = torpedo.transform().rotation();
     Touch(torpedo, *seaVolume);
     EXPECT_EQ(torpedo.transform().rotation(), facing);
-    EXPECT_EQ(CountNamed(world, "splash(Clone)"), 1);
+    EXPECT_EQ(CloneCount("splash"), 1);
 }
 
 TEST_F(DropTest, ATorpedoTouchingAnythingButTheSeaKeepsFalling) {
     auto& torpedo = Drop<TorpedoScript>("torpedo", Vec3(0, 100, 0), Identity());
-    torpedo.waterParticle = NamedTemplate("splash");
+    torpedo.waterParticle = EmptyTemplate("splash");
     world.StepFrame(kDt);
     Touch(torpedo, *deckVolume);
     const float height = torpedo.transform().position().y;
-    Frames(world, 60);
+    Run(60);
     EXPECT_NEAR(height - torpedo.transform().position().y, 16, 1e-3f);
-    EXPECT_EQ(CountNamed(world, "splash(Clone)"), 0);
+    EXPECT_EQ(CloneCount("splash"), 0);
 }
 
 TEST_F(DropTest, OrdnanceWithoutAShipToAimAtStillFalls) {
@@ -183,7 +176,7 @@ TEST_F(DropTest, OrdnanceWithoutAShipToAimAtStillFalls) {
     world.StepFrame(kDt);
     auto& bomb = Drop<BombScript>("bomb", Vec3(0, 100, 0), Identity());
     auto& torpedo = Drop<TorpedoScript>("torpedo", Vec3(10, 100, 0), Identity());
-    Frames(world, 61);
+    Run(61);
     EXPECT_NEAR(bomb.transform().position().y, 92, 0.2f);
     EXPECT_EQ(bomb.transform().rotation(), Identity());
     Touch(torpedo, *seaVolume);
