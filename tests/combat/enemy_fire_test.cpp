@@ -428,6 +428,22 @@ TEST(ShipUnderFire, EachOrdnanceTemplateReachesTheHullAndCostsItsShare) {
         }
         EXPECT_FALSE(live);
         EXPECT_FLOAT_EQ(hub.Health.Get(), 100 - c.loss);
+
+        // A torpedo's run leaves a wake that clears itself within a second.
+        auto wakes = [&] {
+            int count = 0;
+            for (const GameObject* o : world.objects()) {
+                count += o->name() == "bullet_torpedo_wake(Clone)" ? 1 : 0;
+            }
+            return count;
+        };
+        const bool torpedo = std::string(c.ordnance) == "bullet_torpedo";
+        EXPECT_EQ(wakes() > 0, torpedo);
+        EXPECT_LT(wakes(), 62);
+        for (int frame = 0; frame < 61; ++frame) {
+            world.StepFrame(kDt);
+        }
+        EXPECT_EQ(wakes(), 0);
     }
 }
 
