@@ -261,12 +261,15 @@ private:
         pending_.push_back({&added, &spec, pointer, {"type", "comment"}});
     }
 
+    // An override sets fields of a component of the copy ("component" and "fields") or adds
+    // components to a part of it ("components").
     void AddOverride(const json& spec, const std::string& pointer, GameObject& root) {
-        if (!spec.is_object() || !spec.contains("component") || !spec["component"].is_string()) {
-            return Fail(pointer, "an override names a \"component\"");
+        if (!spec.is_object() || (!spec.contains("component") && !spec.contains("components"))) {
+            return Fail(pointer, "an override names a \"component\" or adds \"components\"");
         }
         for (const auto& [key, v] : spec.items()) {
-            if (key != "object" && key != "component" && key != "fields" && key != "comment") {
+            if (key != "object" && key != "component" && key != "fields" && key != "components" &&
+                key != "comment") {
                 return Fail(pointer + "/" + key, "unknown key");
             }
         }
@@ -283,6 +286,20 @@ private:
                 }
                 target = &found->object();
             }
+        }
+        if (auto added = spec.find("components"); added != spec.end()) {
+            if (!added->is_array()) {
+                return Fail(pointer + "/components", "expected a list of components");
+            }
+            for (std::size_t i = 0; i < added->size() && error_.empty(); ++i) {
+                AddComponent((*added)[i], pointer + "/components/" + std::to_string(i), *target);
+            }
+        }
+        if (!spec.contains("component")) {
+            return;
+        }
+        if (!spec["component"].is_string()) {
+            return Fail(pointer + "/component", "expected a component type");
         }
         const std::string typeName = spec["component"].get<std::string>();
         Component* component = nullptr;

@@ -11,8 +11,10 @@
 // A template file holds one object (the root) in the same form, without the "objects" list.
 // An object may instead be a copy of a template: { "template": "bomber", "name": ...,
 // placement keys, "overrides": [ { "object": "Turret", "component": "Shooter",
-// "fields": { ... } } ] }; its "components" and "children" are added to the copy, and a child
-// with "parent": "Turret/Barrel" hangs under that part of it.
+// "fields": { ... } }, { "object": "Turret/Barrel", "components": [ ... ] } ] } (an override
+// sets fields of a component of the copy, or adds components to a part of it); the copy's own
+// "components" and "children" are added to it, and a child with "parent": "Turret/Barrel"
+// hangs under that part of it.
 //
 // Field values: numbers, booleans, texts; [x, y] / [x, y, z] / [x, y, z, w] vectors; rotations
 // as Euler angles [x, y, z]; colours [r, g, b, a]; lists as arrays; null for none. A handle

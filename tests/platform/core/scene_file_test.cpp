@@ -147,6 +147,14 @@ TEST_F(SceneFiles, TemplateCopiesTakeExtraPartsAnywhereInside) {
     EXPECT_EQ(world.Find("turret")->GetComponent<Recorder>()->partner->label, "flash");
     EXPECT_NE(world.Find("turret/Plate"), nullptr);
 
+    LoadResult added = LoadText(R"({ "objects": [ { "template": "turret", "id": "t",
+        "overrides": [ { "object": "Barrel", "components": [
+            { "type": "Recorder", "label": "barrel", "buddy": "t/Barrel/Muzzle" } ] } ] } ] })");
+    ASSERT_TRUE(added.ok) << added.error;
+    auto* barrel = world.Find("turret/Barrel")->GetComponent<Recorder>();
+    ASSERT_NE(barrel, nullptr);
+    EXPECT_EQ(barrel->buddy->name(), "Muzzle");
+
     LoadResult bad = LoadText(R"({ "objects": [ { "template": "turret",
         "children": [ { "name": "X", "parent": "Nope" } ] } ] })");
     EXPECT_NE(bad.error.find("/objects/0/children/0/parent: no child 'Nope' in 'turret'"),
