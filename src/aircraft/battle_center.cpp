@@ -1,0 +1,10 @@
+#include "aircraft/battle_center.h"
+
+namespace game {
+
+void BattleCenter::Describe(engine::Fields& f) {
+    Behaviour::Describe(f);
+    f("FixedFloor", FixedFloor);
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#include "aircraft/droper_torpedo.h"
+
+namespace game {
+
+using namespace engine;
+
+void DroperTorpedo::Describe(Fields& f) {
+    Behaviour::Describe(f);
+    f("WakeInterval", WakeInterval);
+    f("dropBombInterval", dropBombInterval);
+    f("TorpedoPrefab", TorpedoPrefab);
+    f("distanceToAttack", distanceToAttack);
+}
+
+void DroperTorpedo::OnStart() {}
+
+void DroperTorpedo::OnFrame() {
+    Vec3 toShip;
+    if (!ShipWithin(m_Target, distanceToAttack, toShip)) {
+        return;
+    }
+    if (Angle(transform().forward(), toShip) > 30) {
+        return;
+    }
+    KeepOneArmed(m_Timer, WakeInterval, [this] { DropAttempt(TorpedoPrefab, dropBombInterval); });
+}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "aircraft/plane_player.h"
+
+namespace game {
+
+void Plane_Player::OnStart() {}
+
+void Plane_Player::OnFrame() {}
+
+}  // namespace game
