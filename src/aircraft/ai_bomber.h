@@ -45,11 +45,11 @@ private:
     float timestatetemp = 0;
     float timetolockcount = 0;
     engine::Ref<engine::FlightController> flight;
-    bool attacking = false;
-    engine::Vec3 directionTurn{0};
-    TargetBehavior targetHavior = TargetBehavior::Static;
-    engine::Vec3 targetpositionTemp{0};
-    float dot = 0;
+    [[maybe_unused]] bool attacking = false;
+    [[maybe_unused]] engine::Vec3 directionTurn{0};
+    [[maybe_unused]] TargetBehavior targetHavior = TargetBehavior::Static;
+    [[maybe_unused]] engine::Vec3 targetpositionTemp{0};
+    [[maybe_unused]] float dot = 0;
 };
 
 }  // namespace game

@@ -25,7 +25,7 @@ public:
     engine::Template BombPrefab;
 
 private:
-    bool attacking = false;
+    [[maybe_unused]] bool attacking = false;
     engine::TimerHandle m_Timer;
 
 public:

@@ -24,7 +24,7 @@ public:
     engine::Template TorpedoPrefab;
 
 private:
-    bool attacking = false;
+    [[maybe_unused]] bool attacking = false;
     engine::TimerHandle m_Timer;
 
 public:

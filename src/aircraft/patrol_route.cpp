@@ -114,7 +114,7 @@ GameObject* PatrolRoute::InsertPatrolPointAt(std::int32_t index) {
     } else {
         Vec3 last;
         Vec3 beforeLast;
-        if (index > count || !worldPositionOf(count - 1, last) ||
+        if (index < 0 || index > count || !worldPositionOf(count - 1, last) ||
             !worldPositionOf(count - 2, beforeLast)) {
             return nullptr;
         }
