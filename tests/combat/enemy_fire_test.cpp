@@ -5,6 +5,8 @@
 #include "game_flow/game_components.h"
 #include "game_flow/on_game_manager.h"
 
+#include "platform/audio/audio_components.h"
+#include "platform/audio/sound_effects.h"
 #include "platform/core/blueprint.h"
 #include "platform/core/resources.h"
 #include "platform/core/world.h"
@@ -378,25 +380,29 @@ TEST_F(OrdnanceTest, ABurstLeavesItsTrailFadingInPlaceAndRemovesTheEffectLater) 
 TEST(ShipUnderFire, EachOrdnanceTemplateReachesTheHullAndCostsItsShare) {
     RegisterPhysicsComponents();
     RegisterRenderComponents();
+    RegisterAudioComponents();  // the splashes and bursts carry sounds
     game::RegisterGameComponents();
     struct Case {
         const char* ordnance;
         Vec3 from;
         Vec3 speed;
         float loss;
+        const char* burst;
+        int splashes;
     };
     // The hull's side faces the ordnance at z 160, its deck is at y 10.
     const Case cases[] = {
-        {"bullet_torpedo", Vec3(0, 30, 0), Vec3(0), 7},
-        {"bullet_napalm", Vec3(0, 40, 190), Vec3(0), 2},
-        {"bullet_player", Vec3(0, 5, 100), Vec3(0, 0, 300), 1},
-        {"bullet_napalm", Vec3(300, 40, 0), Vec3(0), 0},  // lands in the sea
+        {"bullet_torpedo", Vec3(0, 30, 0), Vec3(0), 7, "fx_explosion", 0},
+        {"bullet_napalm", Vec3(0, 40, 190), Vec3(0), 2, "fx_explosion", 0},
+        {"bullet_player", Vec3(0, 5, 100), Vec3(0, 0, 300), 1, "fx_impact", 0},
+        {"bullet_napalm", Vec3(300, 40, 0), Vec3(0), 0, "fx_explosion", 1},  // lands in the sea
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.ordnance) + " from z " + std::to_string(c.from.z));
         World world;
         world.resources().AddAssetDir(GUNNER_SOURCE_ASSETS);
         world.resources().AddAssetDir(GUNNER_BUILD_ASSETS);
+        AddSoundEffects(world.resources());
         GameObject& rig = world.CreateObject("PlayerRig");
         rig.SetTag("Player");
         rig.transform().SetPosition(Vec3(0, 12, 200));
@@ -427,16 +433,19 @@ TEST(ShipUnderFire, EachOrdnanceTemplateReachesTheHullAndCostsItsShare) {
             world.StepFrame(kDt);
         }
         EXPECT_FALSE(live);
-        EXPECT_FLOAT_EQ(hub.Health.Get(), 100 - c.loss);
-
-        // A torpedo's run leaves a wake that clears itself within a second.
-        auto wakes = [&] {
+        auto clones = [&](const std::string& name) {
             int count = 0;
             for (const GameObject* o : world.objects()) {
-                count += o->name() == "bullet_torpedo_wake(Clone)" ? 1 : 0;
+                count += o->name() == name + "(Clone)" ? 1 : 0;
             }
             return count;
         };
+        EXPECT_EQ(clones(c.burst), 1);
+        EXPECT_EQ(clones("fx_water_splash"), c.splashes);
+        EXPECT_FLOAT_EQ(hub.Health.Get(), 100 - c.loss);
+
+        // A torpedo's run leaves a wake that clears itself within a second.
+        auto wakes = [&] { return clones("bullet_torpedo_wake"); };
         const bool torpedo = std::string(c.ordnance) == "bullet_torpedo";
         EXPECT_EQ(wakes() > 0, torpedo);
         EXPECT_LT(wakes(), 62);
