@@ -87,9 +87,9 @@ private:
         }
     }
 
-    bool ReadVec3(const json& spec, const char* key, const std::string& pointer, Vec3& out) {
-        auto it = spec.find(key);
-        if (it == spec.end()) {
+    bool ReadVec3(const json& entry, const char* key, const std::string& pointer, Vec3& out) {
+        auto it = entry.find(key);
+        if (it == entry.end()) {
             return false;
         }
         if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() ||
@@ -101,24 +101,24 @@ private:
         return true;
     }
 
-    void ApplyPlacement(const json& spec, const std::string& pointer, GameObject& object) {
+    void ApplyPlacement(const json& entry, const std::string& pointer, GameObject& object) {
         Vec3 v;
-        if (ReadVec3(spec, "position", pointer, v)) {
+        if (ReadVec3(entry, "position", pointer, v)) {
             object.transform().SetLocalPosition(v);
         }
-        if (ReadVec3(spec, "rotation", pointer, v)) {
+        if (ReadVec3(entry, "rotation", pointer, v)) {
             object.transform().SetLocalRotation(Euler(v));
         }
-        if (ReadVec3(spec, "scale", pointer, v)) {
+        if (ReadVec3(entry, "scale", pointer, v)) {
             object.transform().SetLocalScale(v);
         }
     }
 
     template <class T>
-    bool ReadScalar(const json& spec, const char* key, const std::string& pointer, T& out,
+    bool ReadScalar(const json& entry, const char* key, const std::string& pointer, T& out,
                     bool (json::*check)() const noexcept, const char* expected) {
-        auto it = spec.find(key);
-        if (it == spec.end()) {
+        auto it = entry.find(key);
+        if (it == entry.end()) {
             return false;
         }
         if (!((*it).*check)()) {
@@ -129,25 +129,25 @@ private:
         return true;
     }
 
-    void BuildObject(const json& spec, const std::string& pointer, GameObject* parent) {
+    void BuildObject(const json& entry, const std::string& pointer, GameObject* parent) {
         if (!error_.empty()) {
             return;
         }
-        if (!spec.is_object()) {
+        if (!entry.is_object()) {
             return Fail(pointer, "expected an object");
         }
-        for (const auto& [key, v] : spec.items()) {
+        for (const auto& [key, v] : entry.items()) {
             if (!kObjectKeys.contains(key)) {
                 return Fail(pointer + "/" + key, "unknown key");
             }
         }
         std::string name = "GameObject";
-        ReadScalar(spec, "name", pointer, name, &json::is_string, "expected a text");
+        ReadScalar(entry, "name", pointer, name, &json::is_string, "expected a text");
 
         GameObject* object = nullptr;
-        if (spec.contains("template")) {
+        if (entry.contains("template")) {
             std::string templateName;
-            if (!ReadScalar(spec, "template", pointer, templateName, &json::is_string,
+            if (!ReadScalar(entry, "template", pointer, templateName, &json::is_string,
                             "expected a template name")) {
                 return;
             }
@@ -160,7 +160,7 @@ private:
                 return Fail(pointer + "/template", why);
             }
             object = blueprint_->Adopt(CopyTree(blueprint->root(), nullptr), parent);
-            object->SetName(spec.contains("name") ? name : blueprint->root().name());
+            object->SetName(entry.contains("name") ? name : blueprint->root().name());
             IndexTree(*object);
         } else {
             object = &blueprint_->AddObject(name, parent);
@@ -171,17 +171,17 @@ private:
         }
 
         std::string text;
-        if (ReadScalar(spec, "id", pointer, text, &json::is_string, "expected a text")) {
+        if (ReadScalar(entry, "id", pointer, text, &json::is_string, "expected a text")) {
             if (ids_.contains(text)) {
                 return Fail(pointer + "/id", "id '" + text + "' is used twice");
             }
             ids_[text] = object;
         }
-        if (ReadScalar(spec, "tag", pointer, text, &json::is_string, "expected a text")) {
+        if (ReadScalar(entry, "tag", pointer, text, &json::is_string, "expected a text")) {
             object->SetTag(text);
         }
         int layer = 0;
-        if (ReadScalar(spec, "layer", pointer, layer, &json::is_number_integer,
+        if (ReadScalar(entry, "layer", pointer, layer, &json::is_number_integer,
                        "expected a whole number")) {
             if (layer < 0 || layer > 31) {
                 return Fail(pointer + "/layer", "a layer is 0 to 31");
@@ -189,13 +189,13 @@ private:
             object->SetLayer(layer);
         }
         bool active = true;
-        if (ReadScalar(spec, "active", pointer, active, &json::is_boolean,
+        if (ReadScalar(entry, "active", pointer, active, &json::is_boolean,
                        "expected true or false")) {
             object->SetActive(active);
         }
-        ApplyPlacement(spec, pointer, *object);
+        ApplyPlacement(entry, pointer, *object);
 
-        if (auto it = spec.find("components"); it != spec.end()) {
+        if (auto it = entry.find("components"); it != entry.end()) {
             if (!it->is_array()) {
                 return Fail(pointer + "/components", "expected a list of components");
             }
@@ -203,7 +203,7 @@ private:
                 AddComponent((*it)[i], pointer + "/components/" + std::to_string(i), *object);
             }
         }
-        if (auto it = spec.find("children"); it != spec.end()) {
+        if (auto it = entry.find("children"); it != entry.end()) {
             if (!it->is_array()) {
                 return Fail(pointer + "/children", "expected a list of objects");
             }
@@ -215,8 +215,8 @@ private:
                 }
             }
         }
-        if (auto it = spec.find("overrides"); it != spec.end()) {
-            if (!spec.contains("template")) {
+        if (auto it = entry.find("overrides"); it != entry.end()) {
+            if (!entry.contains("template")) {
                 return Fail(pointer + "/overrides", "overrides belong to a template copy");
             }
             if (!it->is_array()) {
@@ -230,9 +230,9 @@ private:
 
     // A child hangs under its enclosing object, or under the descendant its "parent" path
     // names (how a template copy gets parts added deep inside it).
-    GameObject* ChildHolder(const json& spec, const std::string& pointer, GameObject& enclosing) {
-        auto it = spec.is_object() ? spec.find("parent") : spec.end();
-        if (it == spec.end()) {
+    GameObject* ChildHolder(const json& entry, const std::string& pointer, GameObject& enclosing) {
+        auto it = entry.is_object() ? entry.find("parent") : entry.end();
+        if (it == entry.end()) {
             return &enclosing;
         }
         if (!it->is_string()) {
@@ -248,33 +248,33 @@ private:
         return &found->object();
     }
 
-    void AddComponent(const json& spec, const std::string& pointer, GameObject& object) {
-        if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+    void AddComponent(const json& entry, const std::string& pointer, GameObject& object) {
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
             return Fail(pointer, "a component needs a \"type\"");
         }
-        const std::string typeName = spec["type"].get<std::string>();
+        const std::string typeName = entry["type"].get<std::string>();
         const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
         if (!type || !type->creatable()) {
             return Fail(pointer + "/type", "unknown component '" + typeName + "'");
         }
         Component& added = object.AddComponent(type->Create());
-        pending_.push_back({&added, &spec, pointer, {"type", "comment"}});
+        pending_.push_back({&added, &entry, pointer, {"type", "comment"}});
     }
 
     // An override sets fields of a component of the copy ("component" and "fields") or adds
     // components to a part of it ("components").
-    void AddOverride(const json& spec, const std::string& pointer, GameObject& root) {
-        if (!spec.is_object() || (!spec.contains("component") && !spec.contains("components"))) {
+    void AddOverride(const json& entry, const std::string& pointer, GameObject& root) {
+        if (!entry.is_object() || (!entry.contains("component") && !entry.contains("components"))) {
             return Fail(pointer, "an override names a \"component\" or adds \"components\"");
         }
-        for (const auto& [key, v] : spec.items()) {
+        for (const auto& [key, v] : entry.items()) {
             if (key != "object" && key != "component" && key != "fields" && key != "components" &&
                 key != "comment") {
                 return Fail(pointer + "/" + key, "unknown key");
             }
         }
         GameObject* target = &root;
-        if (auto it = spec.find("object"); it != spec.end()) {
+        if (auto it = entry.find("object"); it != entry.end()) {
             if (!it->is_string()) {
                 return Fail(pointer + "/object", "expected a child path");
             }
@@ -287,7 +287,7 @@ private:
                 target = &found->object();
             }
         }
-        if (auto added = spec.find("components"); added != spec.end()) {
+        if (auto added = entry.find("components"); added != entry.end()) {
             if (!added->is_array()) {
                 return Fail(pointer + "/components", "expected a list of components");
             }
@@ -295,13 +295,13 @@ private:
                 AddComponent((*added)[i], pointer + "/components/" + std::to_string(i), *target);
             }
         }
-        if (!spec.contains("component")) {
+        if (!entry.contains("component")) {
             return;
         }
-        if (!spec["component"].is_string()) {
+        if (!entry["component"].is_string()) {
             return Fail(pointer + "/component", "expected a component type");
         }
-        const std::string typeName = spec["component"].get<std::string>();
+        const std::string typeName = entry["component"].get<std::string>();
         Component* component = nullptr;
         for (const auto& c : target->components()) {
             if (c->type().name() == typeName) {
@@ -312,8 +312,8 @@ private:
         if (!component) {
             return Fail(pointer + "/component", "'" + target->name() + "' has no " + typeName);
         }
-        auto fields = spec.find("fields");
-        if (fields == spec.end() || !fields->is_object()) {
+        auto fields = entry.find("fields");
+        if (fields == entry.end() || !fields->is_object()) {
             return Fail(pointer + "/fields", "expected an object of field values");
         }
         pending_.push_back({component, &*fields, pointer + "/fields", {"comment"}});
