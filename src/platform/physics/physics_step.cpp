@@ -27,6 +27,7 @@ void PhysicsWorld::Impl::Step(float step) {
     bullet.stepSimulation(step, 0, step);
     WriteBack();
     GatherTouches();
+    bullet.ForgetPredictedContacts();
     Deliver();
 }
 

@@ -2,6 +2,7 @@
 
 // The Bullet side of a PhysicsWorld (inside the physics folder only).
 
+#include "platform/physics/bullet_dynamics_world.h"
 #include "platform/physics/collision_rules.h"
 #include "platform/physics/pair_filter.h"
 #include "platform/physics/physics_world.h"
@@ -11,7 +12,6 @@
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
-#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
 #include <vector>
 
@@ -83,7 +83,7 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld bullet;
+    BulletDynamicsWorld bullet;
     CollisionRules rules;
     PairFilter filter;
     TouchTracker touches;

@@ -196,6 +196,20 @@ TEST_F(PhysicsTest, BothSidesHearOfATouchWhateverTheFirstDidAndThenNothingMore) 
     EXPECT_EQ(Events(), expected);
 }
 
+TEST_F(PhysicsTest, ABombRemovedOnItsFastImpactLeavesNoContactBehind) {
+    // Fast enough for the step to predict its contact with the sea, like a dropped bomb.
+    Sea();
+    PhysicsBody& bomb = Ball("bomb", Vec3(0, 6, 0));
+    bomb.useGravity = false;
+    bomb.SetVelocity(Vec3(0, -150, 0));
+    Log(bomb).react = [this, &bomb](const Event&) { world.Destroy(bomb.object()); };
+    Ball("bystander", Vec3(20, 0.5f, 0));
+    Steps(10);
+    const std::vector<Event> expected = {{"contact", "bomb", "sea"}};
+    EXPECT_EQ(Events(), expected);
+    EXPECT_EQ(world.Find("bomb"), nullptr);
+}
+
 // Five balls dropped together land in one step; each run of the scene tells it the same way.
 std::vector<std::string> DropFive(std::uint32_t seed) {
     World world(seed);
