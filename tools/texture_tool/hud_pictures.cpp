@@ -61,12 +61,13 @@ void PaintCrosshair(Output& out) {
     out.Save("crosshair", p);
 }
 
+// The scope is drawn over the blips, so its face lets them shine through.
 void PaintRadar(Output& out) {
     Picture scope(256, 256);
     const Point c{128, 128};
     FillPolygon(
         scope, Ellipse(c, 126, 126, 128),
-        RadialGradient(c, 126, Rgba{0.05f, 0.30f, 0.16f, 0.55f}, Rgba{0.02f, 0.14f, 0.08f, 0.75f}));
+        RadialGradient(c, 126, Rgba{0.05f, 0.30f, 0.16f, 0.3f}, Rgba{0.02f, 0.14f, 0.08f, 0.5f}));
     for (float r : {31.0f, 62.0f, 93.0f}) {
         FillRing(scope, c, r - 0.7f, r + 0.7f, Solid(Rgba{0.4f, 1.0f, 0.55f, 0.35f}));
     }
