@@ -2,6 +2,7 @@
 
 // A small sky to test aircraft in: a world stepped at a fixed frame time, objects built in code.
 
+#include "common/plain_template.h"
 #include "game_flow/global_setting_info.h"
 
 #include "platform/core/blueprint.h"
@@ -13,6 +14,8 @@
 #include <string>
 
 namespace testing_aircraft {
+
+using testing_common::PlainTemplate;
 
 using namespace engine;
 
@@ -45,11 +48,6 @@ protected:
         GameObject& ship = Object("Ship", position);
         ship.SetTag("Player");
         return ship;
-    }
-    static Template PlainTemplate(const std::string& name, const std::string& tag = "Untagged") {
-        auto blueprint = std::make_shared<Blueprint>(name);
-        blueprint->AddObject(name).SetTag(tag);
-        return blueprint;
     }
     int CountNamed(const std::string& name) const {
         int count = 0;

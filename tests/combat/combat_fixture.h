@@ -4,6 +4,7 @@
 // templates made on the spot, and counts of the clones they leave.
 
 #include "combat/damage_handler.h"
+#include "common/plain_template.h"
 #include "game_flow/global_setting_info.h"
 
 #include "platform/core/audio_clip.h"
@@ -23,14 +24,9 @@
 
 namespace testing_combat {
 
-constexpr float kDt = 1.0f / 60.0f;
+using testing_common::PlainTemplate;
 
-// A template of one empty object.
-inline engine::Template EmptyTemplate(const std::string& name) {
-    auto blueprint = std::make_shared<engine::Blueprint>(name);
-    blueprint->AddObject(name);
-    return blueprint;
-}
+constexpr float kDt = 1.0f / 60.0f;
 
 // A sound of `seconds` of quiet noise.
 inline engine::AssetRef<engine::AudioClip> Clip(const std::string& name, float seconds) {

@@ -39,8 +39,8 @@ protected:
         return health;
     }
 
-    Template wreck = EmptyTemplate("wreck");
-    Template flash = EmptyTemplate("flash");
+    Template wreck = PlainTemplate("wreck");
+    Template flash = PlainTemplate("flash");
 };
 
 TEST_F(DamageHandlerTest, TenHitsOfOneKillTenHealthOnTheTenthAndAnEleventhChangesNothing) {
@@ -229,7 +229,7 @@ TEST_F(PlayerHealthTest, TheHubsHealthIsKeptByTheHandlerAndEveryLossFlashesTheHu
 }
 
 TEST_F(PlayerHealthTest, TheShipNeverDiesLikeAnAircraft) {
-    keeper->DeathReplacement = EmptyTemplate("wreck");
+    keeper->DeathReplacement = PlainTemplate("wreck");
     keeper->Damage(100);
     hub->Health.Set(hub->Health.Get() - 7);
     RunSeconds(5);

@@ -168,8 +168,8 @@ protected:
         o.transform().SetPosition(position);
         o.AddComponent<SphereCollider>().radius = 0.2f;
         auto& damage = o.AddComponent<game::Damage>();
-        damage.Effect = EmptyTemplate("burst");
-        damage.m_WaterSplashPrefab = EmptyTemplate("splash");
+        damage.Effect = PlainTemplate("burst");
+        damage.m_WaterSplashPrefab = PlainTemplate("splash");
         return damage;
     }
 

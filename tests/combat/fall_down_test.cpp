@@ -38,8 +38,8 @@ protected:
 
         FallDown& fall = wreck.AddComponent<FallDown>();
         fall.m_TypeOfPlane = type;
-        fall.explosion = EmptyTemplate("explosion");
-        fall.waterParticle = EmptyTemplate("spray");
+        fall.explosion = PlainTemplate("explosion");
+        fall.waterParticle = PlainTemplate("spray");
         fall.brokenParticleEffect = &broken;
         fall.m_ExplosionSoundFx = sound;
         return fall;

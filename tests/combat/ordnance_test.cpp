@@ -131,8 +131,8 @@ TEST_F(DropTest, ABombTurnsSlowlyTowardTheShipsPositionSeenFromTheWorldsOrigin) 
 
 TEST_F(DropTest, ATorpedoMeetingTheSeaTurnsLevelTowardTheShipThenFacesItFullyAndRuns) {
     auto& torpedo = Drop<TorpedoScript>("torpedo", Vec3(60, 0, 0), Euler(30, -45, 0));
-    torpedo.waterParticle = EmptyTemplate("splash");
-    torpedo.waterSplash = EmptyTemplate("wake");
+    torpedo.waterParticle = PlainTemplate("splash");
+    torpedo.waterSplash = PlainTemplate("wake");
     world.StepFrame(kDt);
     EXPECT_EQ(torpedo.target.get(), ship);  // found by its tag
 
@@ -162,7 +162,7 @@ TEST_F(DropTest, ATorpedoMeetingTheSeaTurnsLevelTowardTheShipThenFacesItFullyAnd
 
 TEST_F(DropTest, ATorpedoTouchingAnythingButTheSeaKeepsFalling) {
     auto& torpedo = Drop<TorpedoScript>("torpedo", Vec3(0, 100, 0), Identity());
-    torpedo.waterParticle = EmptyTemplate("splash");
+    torpedo.waterParticle = PlainTemplate("splash");
     world.StepFrame(kDt);
     Touch(torpedo, *deckVolume);
     const float height = torpedo.transform().position().y;

@@ -62,12 +62,12 @@ protected:
     // A round fired at 200 units a second straight along +z from the origin.
     HitscanBullet& FireAlongZ() { return Fire(Vec3(0), kForward, Vec3(0, 0, 200), true); }
 
-    Template impact = EmptyTemplate("impact");
-    Template dust = EmptyTemplate("dust");
-    Template spark = EmptyTemplate("spark");
-    Template debris = EmptyTemplate("debris");
-    Template splash = EmptyTemplate("splash");
-    Template smoke = EmptyTemplate("smoke");
+    Template impact = PlainTemplate("impact");
+    Template dust = PlainTemplate("dust");
+    Template spark = PlainTemplate("spark");
+    Template debris = PlainTemplate("debris");
+    Template splash = PlainTemplate("splash");
+    Template smoke = PlainTemplate("smoke");
     Heard heard;
 };
 
@@ -247,8 +247,8 @@ protected:
         return bullet;
     }
 
-    Template trail = EmptyTemplate("trail");
-    Template impact = EmptyTemplate("impact");
+    Template trail = PlainTemplate("trail");
+    Template impact = PlainTemplate("impact");
 };
 
 TEST_F(RaycastRoundTest, ARoundFiredAtEmptySkyIsRemovedAtOnceButLeavesItsTracer) {

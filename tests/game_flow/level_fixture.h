@@ -3,6 +3,7 @@
 // A level scene built in code: the player rig with both guns, the mission manager with its
 // panels, HUD and result labels, an enemy spawner and a score keeper.
 
+#include "common/plain_template.h"
 #include "game_flow/enemy_spawner.h"
 #include "game_flow/global_setting_info.h"
 #include "game_flow/on_game_manager.h"
@@ -27,13 +28,9 @@
 
 namespace testing_flow {
 
-constexpr float kDt = 1.0f / 60.0f;
+using testing_common::PlainTemplate;
 
-inline engine::Template PlaneTemplate() {
-    auto blueprint = std::make_shared<engine::Blueprint>("plane");
-    blueprint->AddObject("plane").SetTag("Enemy");
-    return blueprint;
-}
+constexpr float kDt = 1.0f / 60.0f;
 
 inline engine::Ref<engine::GameObject> Panel(engine::World& world, const std::string& name) {
     engine::GameObject& panel = world.CreateObject(name);
@@ -95,7 +92,7 @@ protected:
         BuildManager();
         engine::GameObject& spawnerObject = world.CreateObject("Spawner");
         spawner = &spawnerObject.AddComponent<game::EnemySpawner>();
-        spawner->Objectman = {PlaneTemplate()};
+        spawner->Objectman = {PlainTemplate("plane", "Enemy")};
         spawner->enemyCount = 2;
         spawner->timeSpawn = 1;
         score = &world.CreateObject("Score").AddComponent<game::ScoreManager>();

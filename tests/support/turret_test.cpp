@@ -1,3 +1,5 @@
+#include "common/plain_template.h"
+
 #include "support/ai_turret.h"
 #include "support/chopper_ai_turret.h"
 #include "support/flighter_ai_turret.h"
@@ -19,17 +21,12 @@
 #include <string>
 
 using namespace engine;
+using testing_common::PlainTemplate;
 using namespace game;
 
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
-
-Template Bare(const std::string& name) {
-    auto blueprint = std::make_shared<Blueprint>(name);
-    blueprint->AddObject(name);
-    return blueprint;
-}
 
 // A gun mount at the origin facing +z with a shooter that fires on every attempt, and player
 // rigs to find.
@@ -56,7 +53,7 @@ struct Range {
         Shooter* shooter = mount.GetComponent<Shooter>();
         EXPECT_NE(shooter, nullptr) << "the turret brings its shooter";
         if (shooter) {
-            shooter->roundTemplate = Bare("bullet_player");
+            shooter->roundTemplate = PlainTemplate("bullet_player");
             shooter->fireInterval = 0;
             shooter->infiniteAmmo = true;
         }
@@ -108,7 +105,7 @@ TEST(FlighterAITurret, FiresEveryShooterOnItsObject) {
     range.AddRig({0, 0, 50});
     auto& turret = range.AddTurret<FlighterAITurret>();
     auto& second = turret.object().AddComponent<Shooter>();
-    second.roundTemplate = Bare("bullet_player");
+    second.roundTemplate = PlainTemplate("bullet_player");
     second.fireInterval = 0;
     range.Run(0.75f);
     EXPECT_GT(Range::Shots(turret), 0);
@@ -215,7 +212,7 @@ struct KitMount {
         GameObject& rail = world.CreateObject("Rail");
         rail.transform().SetParent(&mount.transform(), false);
         launcher = &rail.AddComponent<WeaponLauncher>();
-        launcher->roundTemplate = Bare("rocket");
+        launcher->roundTemplate = PlainTemplate("rocket");
         launcher->fireInterval = 0;
         launcher->infiniteAmmo = true;
         weapons.WeaponLists.emplace_back(launcher);

@@ -1,3 +1,5 @@
+#include "common/plain_template.h"
+
 #include "platform/core/world.h"
 #include "platform/flight/death_listener.h"
 #include "platform/flight/hit_point_manager.h"
@@ -10,16 +12,11 @@
 #include <vector>
 
 using namespace engine;
+using testing_common::PlainTemplate;
 
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
-
-Template Bare(const std::string& name) {
-    auto blueprint = std::make_shared<Blueprint>(name);
-    blueprint->AddObject(name);
-    return blueprint;
-}
 
 class Launchers : public ::testing::Test {
 protected:
@@ -30,7 +27,7 @@ protected:
             GameObject& rail = world.CreateObject(std::string(name) + "Rail");
             rail.transform().SetParent(&mount.transform(), false);
             auto& launcher = rail.AddComponent<WeaponLauncher>();
-            launcher.roundTemplate = Bare(name);
+            launcher.roundTemplate = PlainTemplate(name);
             launcher.fireInterval = 0.5f;
             launcher.ammo = 2;
             controller->WeaponLists.emplace_back(launcher);
@@ -90,7 +87,7 @@ TEST(HitPoints, DeathIsToldOnceWithTheKillerAndLaterDamageIsIgnored) {
     GameObject& plane = world.CreateObject("Plane");
     auto& hp = plane.AddComponent<HitPointManager>();
     hp.hitPoints = 50;
-    hp.deathEffect = Bare("wreck");
+    hp.deathEffect = PlainTemplate("wreck");
     auto& obituary = plane.AddComponent<Obituary>();
     GameObject& gunner = world.CreateObject("Gunner");
     GameObject& other = world.CreateObject("Other");

@@ -3,6 +3,7 @@
 // A player rig built in code: the rig object (hub, input, inventory), its view (rig camera)
 // and two weapons under the view, each with a shooter firing a bare round template.
 
+#include "common/plain_template.h"
 #include "platform/core/blueprint.h"
 #include "platform/core/world.h"
 #include "platform/fps/inventory.h"
@@ -17,11 +18,7 @@
 
 namespace testing_fps {
 
-inline engine::Template BareTemplate(const std::string& name) {
-    auto blueprint = std::make_shared<engine::Blueprint>(name);
-    blueprint->AddObject(name);
-    return blueprint;
-}
+using testing_common::PlainTemplate;
 
 struct Rig {
     engine::GameObject* root = nullptr;
@@ -38,7 +35,7 @@ inline engine::Weapon* AddWeapon(engine::World& world, engine::GameObject& view,
     engine::GameObject& gun = world.CreateObject(name);
     gun.transform().SetParent(&view.transform(), false);
     auto& shooter = gun.AddComponent<engine::Shooter>();
-    shooter.roundTemplate = BareTemplate("round_" + name);
+    shooter.roundTemplate = PlainTemplate("round_" + name);
     shooter.fireInterval = interval;
     shooter.ammo = ammo;
     shooter.spread = 0;

@@ -21,7 +21,7 @@ protected:
         GameObject& gun = world.CreateObject("Turret");
         gun.transform().SetPositionAndRotation({1, 2, 3}, Euler(0, 90, 0));
         shooter = &gun.AddComponent<Shooter>();
-        shooter->roundTemplate = testing_fps::BareTemplate("bullet_player");
+        shooter->roundTemplate = testing_fps::PlainTemplate("bullet_player");
         shooter->spread = 0;
     }
 
@@ -121,7 +121,7 @@ TEST_F(Shooting, RoundsLeaveTheMuzzleFacingItsAimWithinTheSpread) {
 }
 
 TEST_F(Shooting, TheMuzzleFlashIsShownAtTheMuzzleForItsLifetime) {
-    shooter->muzzleFlash = testing_fps::BareTemplate("flash");
+    shooter->muzzleFlash = testing_fps::PlainTemplate("flash");
     shooter->flashLifetime = 0.05f;
     ASSERT_TRUE(shooter->TryFire());
     GameObject* flash = world.Find("Turret/flash(Clone)");
