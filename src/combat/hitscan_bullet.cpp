@@ -10,13 +10,6 @@ namespace game {
 
 using namespace engine;
 
-namespace {
-
-constexpr float kLifeTime = 7;
-constexpr float kRampTime = 1.5f;
-
-}  // namespace
-
 void HitscanBullet::Describe(Fields& f) {
     ImpactRound::Describe(f);
     f("m_SmokePrefab", m_SmokePrefab);

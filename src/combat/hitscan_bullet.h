@@ -11,6 +11,10 @@ namespace game {
 
 class HitscanBullet : public ImpactRound {
 public:
+    // Seconds a round lives when it touches nothing, and seconds its thrust ramps up.
+    static constexpr float kLifeTime = 7;
+    static constexpr float kRampTime = 1.5f;
+
     engine::Template m_SmokePrefab;
     bool Projectile = false;
     float Speed = 100;
