@@ -97,7 +97,8 @@ bool GameRunner::Start() {
         script_ = std::make_unique<engine::InputScript>(std::move(*script));
     }
     if (options_.autoplay) {
-        autoplay_ = std::make_unique<Autoplay>();
+        autoplay_ = std::make_unique<Autoplay>(
+            AutoplaySkillFromName(options_.autoplaySkill).value_or(AutoplaySkill::Expert));
     }
     if (script_ || autoplay_) {
         world.SetInputFeeder([this](engine::World& w) {
@@ -166,6 +167,9 @@ bool GameRunner::Step() {
     }
     world_->StepFrame(static_cast<float>(dt));
     ++framesRun_;
+    if (options_.oneLevel && game::CurrentOutcome() != game::LevelOutcome::Playing) {
+        return false;
+    }
     return !world_->quitRequested();
 }
 

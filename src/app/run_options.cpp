@@ -28,8 +28,13 @@ ParsedOptions ParseRunOptions(int argc, const char* const* argv) {
         cli.add_option("--dt", dt, "Fixed frame time in seconds (headless default 1/60)")
             ->check(CLI::Range(1e-4, 1.0));
     cli.add_option("--seed", o.seed, "Seed of every random draw");
-    cli.add_flag("--autoplay", o.autoplay,
-                 "A built-in gunner aims, fires and presses the result buttons");
+    std::string skill;
+    auto* autoplayOption =
+        cli.add_flag("--autoplay{expert}", skill,
+                     "A built-in gunner aims, fires and presses the result buttons; "
+                     "--autoplay=novice plays as a new player does")
+            ->check(CLI::IsMember({"expert", "novice"}));
+    cli.add_flag("--one-level", o.oneLevel, "End the run when the level's result shows");
     cli.add_option("--input-script", o.inputScript, "Timed input from a JSON file")
         ->check(CLI::ExistingFile);
     cli.add_option("--dump-state", o.dumpState,
@@ -47,6 +52,10 @@ ParsedOptions ParseRunOptions(int argc, const char* const* argv) {
     } catch (const CLI::ParseError& e) {
         parsed.exitCode = cli.exit(e);
         return parsed;
+    }
+    if (*autoplayOption) {
+        o.autoplay = true;
+        o.autoplaySkill = skill;
     }
     if (*sceneOption) {
         o.scene = scene;

@@ -17,6 +17,9 @@ struct RunOptions {
     std::optional<double> dt;
     std::uint32_t seed = 1;
     bool autoplay = false;
+    std::string autoplaySkill = "expert";  // "expert" or "novice"
+    // End the run as soon as a level's result shows, instead of playing on.
+    bool oneLevel = false;
     std::string inputScript;
     std::string dumpState;
     std::string screenshot;

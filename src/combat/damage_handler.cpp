@@ -1,5 +1,6 @@
 #include "combat/damage_handler.h"
 
+#include "combat/battle_tally.h"
 #include "combat/raycast_bullet.h"
 #include "game_flow/global_setting_info.h"
 
@@ -102,6 +103,9 @@ void DamageHandler::CalculatePoints() {
         points += kQuickKillBonus;
     }
     GlobalSettingInfo::points += points;
+    if (object().CompareTag("Enemy")) {
+        ++BattleTally::Of(world()).aircraftDowned;
+    }
 }
 
 void DamageHandler::RemoveBulletHoles() {

@@ -1,5 +1,7 @@
 #include "combat/impact_round.h"
 
+#include "combat/battle_tally.h"
+
 #include "platform/audio/audio_emitter.h"
 #include "platform/core/world.h"
 
@@ -49,6 +51,10 @@ void ImpactRound::PlayImpactSound() {
 }
 
 void ImpactRound::SendDamage(GameObject& hit) const {
+    // Enemy guns fire rounds tagged "Bullet"; only the player's count.
+    if (hit.CompareTag("Enemy") && !object().CompareTag("Bullet")) {
+        ++BattleTally::Of(world()).roundsOnAircraft;
+    }
     hit.SendMessage(DamageMethodName, Damage);
 }
 

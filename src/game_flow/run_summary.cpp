@@ -1,11 +1,15 @@
 #include "game_flow/run_summary.h"
 
+#include "combat/battle_tally.h"
 #include "game_flow/global_setting_info.h"
 #include "game_flow/on_game_manager.h"
 
 #include "platform/core/scene_loader.h"
 #include "platform/core/world.h"
+#include "platform/fps/inventory.h"
 #include "platform/fps/player_event_hub.h"
+#include "platform/fps/shooter.h"
+#include "platform/fps/weapon.h"
 #include "platform/ui/label.h"
 
 #include <sstream>
@@ -26,7 +30,33 @@ void ResultLine(std::ostringstream& out, const char* title, const OnGameManager&
         << FirstText(m.levelLabels) << "\n";
 }
 
+int ShotsFired(const GameObject& rig) {
+    int shots = 0;
+    if (const auto* inventory = rig.GetComponentInChildren<Inventory>()) {
+        for (const Ref<Weapon>& weapon : inventory->weapons) {
+            if (const Shooter* gun = weapon ? weapon->gun() : nullptr) {
+                shots += gun->shotsFired();
+            }
+        }
+    }
+    return shots;
+}
+
 }  // namespace
+
+LevelOutcome CurrentOutcome() {
+    const OnGameManager* m = OnGameManager::instance.get();
+    if (!m) {
+        return LevelOutcome::Playing;
+    }
+    if (m->m_NextPanel && m->m_NextPanel->activeInHierarchy()) {
+        return LevelOutcome::Cleared;
+    }
+    if (m->m_ReplayPanel && m->m_ReplayPanel->activeInHierarchy()) {
+        return LevelOutcome::Failed;
+    }
+    return LevelOutcome::Playing;
+}
 
 std::string RunSummary(World& world) {
     std::ostringstream out;
@@ -39,14 +69,25 @@ std::string RunSummary(World& world) {
             out << "Health: " << FormatGeneral(hub->Health.Get())
                 << ", ammunition: " << hub->CurrentWeaponAmmoCount.Get() << "\n";
         }
+        const BattleTally& tally = BattleTally::Of(world);
+        out << "Gunnery: " << ShotsFired(*rig) << " shots, " << tally.roundsOnAircraft
+            << " hits on aircraft, " << tally.aircraftDowned << " aircraft downed\n";
     }
     out << "Aircraft alive: " << world.CountWithTag("Enemy") << "\n";
     if (const OnGameManager* m = OnGameManager::instance.get()) {
-        if (m->m_NextPanel && m->m_NextPanel->activeInHierarchy()) {
-            ResultLine(out, "Level cleared", *m);
-        }
-        if (m->m_ReplayPanel && m->m_ReplayPanel->activeInHierarchy()) {
-            ResultLine(out, "Level failed", *m);
+        const float levelTime = CurrentOutcome() == LevelOutcome::Playing
+                                    ? world.clock().time() - m->currentWaveStartTime
+                                    : m->elapsedTime;
+        out << "Level time: " << FormatGeneral(levelTime) << " s\n";
+        switch (CurrentOutcome()) {
+            case LevelOutcome::Cleared:
+                ResultLine(out, "Level cleared", *m);
+                break;
+            case LevelOutcome::Failed:
+                ResultLine(out, "Level failed", *m);
+                break;
+            case LevelOutcome::Playing:
+                break;
         }
         if (m->m_NextPanel2 && m->m_NextPanel2->activeInHierarchy()) {
             out << "Showing the briefing of level " << m->currentWave << "\n";

@@ -34,6 +34,9 @@ TEST(CommandLine, HelpListsTheOptionsAndBadOptionsFailClearly) {
     EXPECT_NE(both.exitCode, 0);
     const auto missing = RunGunner({"--headless", "--scene-file", "no/such/scene.json"});
     EXPECT_NE(missing.exitCode, 0);
+    const auto badSkill = RunGunner({"--headless", "--autoplay=master", "--frames", "2"});
+    EXPECT_NE(badSkill.exitCode, 0);
+    EXPECT_NE(badSkill.output.find("--autoplay"), std::string::npos) << badSkill.output;
     const auto noScene = RunGunner({"--headless", "--scene", "9", "--frames", "2"});
     EXPECT_NE(noScene.exitCode, 0);
     EXPECT_NE(noScene.output.find("there is no scene 9"), std::string::npos);
@@ -82,6 +85,20 @@ TEST(CommandLine, HeadlessRunPrintsWhatHappened) {
     EXPECT_NE(run.output.find("Scene 1 (level1)"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Health: 100"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Aircraft alive: 1"), std::string::npos) << run.output;
+}
+
+TEST(CommandLine, OneLevelRunEndsAtTheResultAndReportsTheGunnery) {
+    TempDir dir;
+    const auto run = RunGunner({"--headless", "--one-level", "--autoplay=novice", "--scene", "1",
+                                "--seconds", "600", "--data-dir", dir.path().string()});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    // Ended at the result, long before the cap, and never went on to level 2.
+    EXPECT_NE(run.output.find("Scene 1 (level1)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Level cleared: "), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("after 600 s"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Gunnery: "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(" hits on aircraft, 1 aircraft downed"), std::string::npos)
+        << run.output;
 }
 
 }  // namespace

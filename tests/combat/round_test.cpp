@@ -1,3 +1,4 @@
+#include "combat/battle_tally.h"
 #include "combat/damage_handler.h"
 #include "combat/hitscan_bullet.h"
 #include "combat/raycast_bullet.h"
@@ -164,6 +165,8 @@ TEST_P(HitscanContactTest, AContactLeavesItsEffectsAtTheRoundSendsTheDamageAndRe
         EXPECT_NEAR(at.z, 20, 0.2f);
         EXPECT_FLOAT_EQ(health->m_CurrentHealth, 4);
     }
+    // Only a strike on an aircraft counts as the player's hit.
+    EXPECT_EQ(game::BattleTally::Of(world).roundsOnAircraft, target.smoke ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, HitscanContactTest,
@@ -187,6 +190,16 @@ TEST_F(HitscanRoundTest, SmokeLeftOnAnEnemyStaysWithItAfterTheRoundIsGone) {
     aircraft.transform().Translate(Vec3(30, 0, 0), Space::World);
     Run(30);
     EXPECT_NEAR(glm::distance(trail.transform().position(), before + Vec3(30, 0, 0)), 0, 1e-3f);
+}
+
+TEST_F(HitscanRoundTest, AnEnemyGunsRoundOnAnAircraftIsNoHitOfThePlayers) {
+    GameObject& aircraft = Box("aircraft", Vec3(0, 0, 20.5f));
+    aircraft.SetTag("Enemy");
+    HitscanBullet& enemyRound = FireAlongZ();
+    enemyRound.object().SetTag("Bullet");
+    Ref<GameObject> round = &enemyRound.object();
+    ASSERT_TRUE(RunUntil(1, [&] { return !round; }));
+    EXPECT_EQ(game::BattleTally::Of(world).roundsOnAircraft, 0);
 }
 
 TEST_F(HitscanRoundTest, TheSparkComesWithTheSparkFactorsChance) {
