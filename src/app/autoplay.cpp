@@ -1,8 +1,11 @@
 #include "app/autoplay.h"
 
+#include "support/lead_solver.h"
+
 #include "platform/core/world.h"
 #include "platform/fps/inventory.h"
 #include "platform/fps/rig_camera.h"
+#include "platform/fps/shooter.h"
 #include "platform/fps/weapon.h"
 #include "platform/ui/button.h"
 
@@ -15,7 +18,6 @@ namespace app {
 using namespace engine;
 
 namespace {
-constexpr float kRoundSpeed = 450;  // for leading a target
 constexpr float kButtonDelay = 1.5f;
 // Motion is measured over this much game time, so single physics steps do not jolt it.
 constexpr float kVelocityWindow = 0.1f;
@@ -174,16 +176,33 @@ void Autoplay::Aim(World& world) {
         return;
     }
     const float distance = glm::length(target->position - eye);
-    const Vec3 aimPoint = target->position + target->velocity * (distance / kRoundSpeed);
-    const AimError error = ErrorTowards(*camera, aimPoint);
+    // Where the lead reticle of the gun in hand shows; the aircraft itself when its rounds
+    // cannot reach it.
+    std::optional<Vec3> lead;
+    if (Shooter* gun = WieldedGun()) {
+        if (gun != flightOf_.get()) {
+            flightOf_ = gun;
+            flight_ = game::RoundFlightOf(*gun);
+        }
+        if (flight_) {
+            lead = game::LeadPoint(*flight_, gun->muzzleTransform().position(), target->position,
+                                   target->velocity, world.clock().deltaTime());
+        }
+    }
+    const AimError error = ErrorTowards(*camera, lead.value_or(target->position));
     right = error.yaw > profile_.aimSlack;
     left = error.yaw < -profile_.aimSlack;
     up = error.pitch > profile_.aimSlack;
     down = error.pitch < -profile_.aimSlack;
     const bool onTarget =
         std::abs(error.yaw) < profile_.fireCone && std::abs(error.pitch) < profile_.fireCone;
-    fire = onTarget && distance < profile_.fireRange;
+    fire = onTarget && lead && distance < profile_.fireRange;
     apply();
+}
+
+Shooter* Autoplay::WieldedGun() const {
+    const Weapon* weapon = inventory_ ? inventory_->wielded() : nullptr;
+    return weapon ? weapon->gun() : nullptr;
 }
 
 void Autoplay::PressButtons(World& world) {

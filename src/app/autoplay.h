@@ -12,6 +12,8 @@
 // within a few degrees of it. Both turn with the aim keys, so neither turns faster than a
 // player on the keys does.
 
+#include "support/lead_solver.h"
+
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 
@@ -27,6 +29,7 @@ namespace engine {
 class Button;
 class GameObject;
 class RigCamera;
+class Shooter;
 class Weapon;
 class Inventory;
 class World;
@@ -81,11 +84,14 @@ private:
     void UpdateTracks(engine::World& world, engine::Vec3 eye);
     // The sighting it acts on now: the latest one at least a reaction time old.
     std::optional<Sighting> Perceived(float now) const;
+    engine::Shooter* WieldedGun() const;
 
     SkillProfile profile_;
     engine::Ref<engine::RigCamera> camera_;
     engine::Ref<engine::Inventory> inventory_;
     std::vector<std::pair<std::string, engine::Ref<engine::Button>>> buttons_;
+    engine::Ref<engine::Shooter> flightOf_;
+    std::optional<game::RoundFlight> flight_;
     bool sceneCached_ = false;
     float lastScan_ = 0;
 
