@@ -17,7 +17,12 @@ add_library(gunner_defaults INTERFACE)
 target_link_libraries(gunner_defaults INTERFACE gunner_warnings gunner_sanitize)
 target_include_directories(gunner_defaults INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(gunner_defaults INTERFACE
-    GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL
+    GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
+
+# Tests and benchmarks read the tree's own asset folders by their paths; the game finds its
+# data relative to the executable instead (src/app/data_dirs.h).
+add_library(gunner_tree_assets INTERFACE)
+target_compile_definitions(gunner_tree_assets INTERFACE
     GUNNER_SOURCE_ASSETS="${PROJECT_SOURCE_DIR}/assets"
     GUNNER_BUILD_ASSETS="${PROJECT_BINARY_DIR}/assets")
 

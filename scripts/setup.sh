@@ -5,10 +5,10 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config clang-format
-    libsdl2-dev libepoxy-dev libgl-dev libgl1-mesa-dri
+    libsdl2-dev libepoxy-dev libgl1-mesa-dri
     libbullet-dev libglm-dev nlohmann-json3-dev libopenal-dev libstb-dev
     fonts-dejavu-core libcli11-dev libspdlog-dev
-    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    googletest libgtest-dev libbenchmark-dev
     xvfb xauth
 )
 

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds both configurations and runs every test suite in each.
+# Installs what is missing, checks the format of the C++ files, builds both configurations and
+# runs every test suite in each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 status=0
+echo "== format"
+if ! bash scripts/format.sh --check; then
+    status=1
+fi
 for config in normal sanitize; do
     dir=build
     [ "$config" = sanitize ] && dir=build-sanitize

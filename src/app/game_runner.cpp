@@ -1,6 +1,7 @@
 #include "app/game_runner.h"
 
 #include "app/autoplay.h"
+#include "app/data_dirs.h"
 #include "game_flow/game_components.h"
 #include "game_flow/run_summary.h"
 
@@ -65,11 +66,19 @@ bool GameRunner::Start() {
 
     world_ = std::make_unique<engine::World>(options_.seed);
     engine::World& world = *world_;
-    if (const char* assets = std::getenv("GUNNER_ASSETS"); assets && *assets) {
-        world.resources().AddAssetDir(assets);
+    const auto dataDirs =
+        DataDirs(options_.assetDirs, std::getenv("GUNNER_ASSETS"), ExecutableDir());
+    if (!HoldsGameData(dataDirs)) {
+        std::cerr << "gunner: no game data (scenes/build.json) in any asset folder:";
+        for (const auto& dir : dataDirs) {
+            std::cerr << " " << dir.string();
+        }
+        std::cerr << "\n";
+        return false;
     }
-    world.resources().AddAssetDir(GUNNER_SOURCE_ASSETS);
-    world.resources().AddAssetDir(GUNNER_BUILD_ASSETS);
+    for (const auto& dir : dataDirs) {
+        world.resources().AddAssetDir(dir);
+    }
     world.screen() = {options_.windowWidth, options_.windowHeight};
     ApplyProjectSettings(world);
     engine::PresentationOptions presentation;

@@ -41,6 +41,12 @@ ParsedOptions ParseRunOptions(int argc, const char* const* argv) {
                    "At the end, write every object as JSON to this file");
     cli.add_option("--screenshot", o.screenshot, "At the end, write the last frame as PNG");
     cli.add_option("--data-dir", o.dataDir, "Where saved progress lives");
+    cli.add_option("--assets", o.assetDirs,
+                   "Search this asset folder (scenes, templates, textures) before the game's "
+                   "own data; may be repeated")
+        ->check(CLI::ExistingDirectory)
+        ->expected(1)
+        ->take_all();
     std::string window;
     cli.add_option("--window", window, "Window size WxH (default 800x480)");
     cli.add_flag("--quiet", o.quiet, "Print only errors");

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -24,6 +25,8 @@ struct RunOptions {
     std::string dumpState;
     std::string screenshot;
     std::string dataDir;
+    // Asset folders searched before the game's own data, in this order (for development).
+    std::vector<std::string> assetDirs;
     int windowWidth = 800;
     int windowHeight = 480;
     bool quiet = false;

@@ -60,6 +60,8 @@ protected:
         o.quiet = true;
         o.seed = 3;
         o.dataDir = dir.path().string();
+        // The test program lives apart from the game's executable, so it names the data.
+        o.assetDirs = {GUNNER_SOURCE_ASSETS, GUNNER_BUILD_ASSETS};
         return o;
     }
 

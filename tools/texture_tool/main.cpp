@@ -23,5 +23,6 @@ int main(int argc, char** argv) {
     painter::PaintEffectPictures(out);
     painter::PaintSurfacePictures(out);
     painter::PaintUiAtlas(out);
+    painter::PaintIcon(out);
     return out.failed ? 1 : 0;
 }

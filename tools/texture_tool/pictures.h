@@ -30,6 +30,8 @@ void PaintEffectPictures(Output& out);
 void PaintSurfacePictures(Output& out);
 // The widget atlas "ui_atlas" with its sprite table "ui_atlas.json".
 void PaintUiAtlas(Output& out);
+// The application icon "icon" for desktop menus.
+void PaintIcon(Output& out);
 
 // Shared scenery for the menu art.
 void PaintSunsetSea(Picture& picture, float horizon, float sunX);
