@@ -1,16 +1,19 @@
-// A battle-sized physics world (30 aircraft-sized bodies moved by code, 300 rounds of radius
-// 0.05 at 1,000-1,500 units per second, a sea plane) stepped for 600 frames, timed through
-// the engine and as plain Bullet programs with the same shapes and motions.
+// Battle-sized physics worlds (aircraft-sized bodies moved by code, rounds of radius 0.05 at
+// 1,000-1,500 units per second, a sea plane) stepped for 600 frames, timed through the engine,
+// as a plain Bullet program with every round a continuous-collision body, and with rounds as
+// plain records each swept by one ray per step, the least a round can cost on Bullet.
 
 #include "battle_plan.h"
 #include "engine_battle.h"
 #include "plain_battle.h"
+#include "record_battle.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,14 +21,23 @@ using namespace bench_physics;
 
 namespace {
 
-const BattlePlan kPlan;
+struct Workload {
+    int rounds;
+    int aircraft;
+};
+const Workload kWorkloads[] = {{300, 30},  {1000, 30},  {3000, 30},
+                               {300, 100}, {1000, 100}, {3000, 100}};
 
-template <class Battle, class... Args>
-void Play(benchmark::State& state, Args... args) {
+const char* const kEngine = "engine";
+const char* const kContinuous = "Bullet CCD";
+const char* const kRecords = "ray records";
+
+template <class Battle>
+void Play(benchmark::State& state, BattlePlan plan) {
     int hits = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto battle = std::make_unique<Battle>(kPlan, args...);
+        auto battle = std::make_unique<Battle>(plan);
         state.ResumeTiming();
         for (int frame = 0; frame < BattlePlan::kFrames; ++frame) {
             battle->Frame();
@@ -38,20 +50,13 @@ void Play(benchmark::State& state, Args... args) {
     state.counters["hits"] = hits;
 }
 
-void Engine(benchmark::State& state) {
-    Play<EngineBattle>(state);
+std::string Name(const char* world, const Workload& w) {
+    return std::string(world) + "/" + std::to_string(w.rounds) + " rounds/" +
+           std::to_string(w.aircraft) + " aircraft";
 }
 
-void PlainSwept(benchmark::State& state) {
-    Play<PlainBattle>(state, PlainBattle::Rounds::Swept);
-}
-
-void PlainContinuous(benchmark::State& state) {
-    Play<PlainBattle>(state, PlainBattle::Rounds::Continuous);
-}
-
-// Keeps the fastest run of each benchmark for the closing note: on a shared machine it is the
-// one least slowed by other work.
+// Keeps the fastest run of each benchmark: on a shared machine it is the one least slowed by
+// other work.
 class NoteTaker : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -69,21 +74,27 @@ double Fastest(const std::vector<double>& times) {
     return *std::min_element(times.begin(), times.end());
 }
 
-}  // namespace
-
-void Battle(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMillisecond)
-        ->Repetitions(9)
+void Register(const char* world, const Workload& w, void (*play)(benchmark::State&, BattlePlan)) {
+    BattlePlan plan;
+    plan.rounds = w.rounds;
+    plan.aircraft = w.aircraft;
+    benchmark::RegisterBenchmark(Name(world, w).c_str(), play, plan)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(5)
         ->ReportAggregatesOnly(true)
         ->ComputeStatistics("min", Fastest);
 }
 
-BENCHMARK(Engine)->Apply(Battle);
-BENCHMARK(PlainSwept)->Apply(Battle);
-BENCHMARK(PlainContinuous)->Apply(Battle);
+}  // namespace
 
 int main(int argc, char** argv) {
-    // The three battles take turns, so a machine that gets busier meanwhile slows all alike.
+    for (const Workload& w : kWorkloads) {
+        Register(kEngine, w, &Play<EngineBattle>);
+        Register(kContinuous, w, &Play<PlainBattle>);
+        Register(kRecords, w, &Play<RecordBattle>);
+    }
+    // The battles take turns, so a machine that gets busier meanwhile slows all alike.
     std::vector<char*> args(argv, argv + argc);
     std::string interleave = "--benchmark_enable_random_interleaving=true";
     args.insert(args.begin() + 1, interleave.data());
@@ -92,21 +103,39 @@ int main(int argc, char** argv) {
     NoteTaker notes;
     benchmark::RunSpecifiedBenchmarks(&notes);
     benchmark::Shutdown();
+
     const auto& m = notes.fastest;
-    if (m.count("Engine") && m.count("PlainSwept")) {
-        const double frames = BattlePlan::kFrames;
-        std::printf("\n600 frames of battle (fastest of 9 runs, CPU time):\n");
-        std::printf("  through the engine:                  %8.1f ms (%.3f ms a frame)\n",
-                    m.at("Engine"), m.at("Engine") / frames);
-        std::printf("  plain Bullet, rounds swept by rays:  %8.1f ms (%.3f ms a frame)\n",
-                    m.at("PlainSwept"), m.at("PlainSwept") / frames);
-        if (m.count("PlainContinuous")) {
-            std::printf("  plain Bullet, continuous collision:  %8.1f ms (%.3f ms a frame)\n",
-                        m.at("PlainContinuous"), m.at("PlainContinuous") / frames);
+    auto time = [&](const char* world, const Workload& w) {
+        const auto at = m.find(Name(world, w));
+        return at == m.end() ? 0.0 : at->second / BattlePlan::kFrames;
+    };
+    std::printf("\n%d frames of battle, ms a frame (fastest of 5 runs, CPU time):\n",
+                BattlePlan::kFrames);
+    std::printf("  %6s %8s  %8s %10s %11s  %11s %11s\n", "rounds", "aircraft", kEngine, kContinuous,
+                kRecords, "engine/CCD", "engine/rays");
+    for (const Workload& w : kWorkloads) {
+        const double engine = time(kEngine, w);
+        const double continuous = time(kContinuous, w);
+        const double records = time(kRecords, w);
+        if (engine + continuous + records == 0) {
+            continue;  // not run
         }
-        const double ratio = m.at("Engine") / m.at("PlainSwept");
-        std::printf("  engine / plain (same sweeps): %.2f, at most 1.25: %s\n", ratio,
-                    ratio <= 1.25 ? "yes" : "NO");
+        std::printf("  %6d %8d  %8.3f %10.3f %11.3f  %11.2f %11.2f\n", w.rounds, w.aircraft, engine,
+                    continuous, records, continuous > 0 ? engine / continuous : 0.0,
+                    records > 0 ? engine / records : 0.0);
+    }
+    for (int aircraft : {30, 100}) {
+        const double few = time(kEngine, {300, aircraft});
+        const double many = time(kEngine, {3000, aircraft});
+        if (few > 0 && many > 0) {
+            std::printf("engine, 3000 rounds / 300 rounds at %d aircraft: %.2f\n", aircraft,
+                        many / few);
+        }
+    }
+    const double engine = time(kEngine, {300, 30});
+    const double records = time(kRecords, {300, 30});
+    if (engine > 0 && records > 0) {
+        std::printf("engine / ray records at 300 rounds: %.2f\n", engine / records);
     }
     return 0;
 }

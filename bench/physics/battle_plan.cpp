@@ -43,7 +43,7 @@ BattlePlan::Placement BattlePlan::Aircraft(int index, float time) const {
 BattlePlan::Shot BattlePlan::Fire(int index, int generation, float time) const {
     Draws draw(2, static_cast<std::uint64_t>(index), static_cast<std::uint64_t>(generation));
     const Vec3 from(draw.Between(-10, 10), 8, draw.Between(-40, 40));
-    const int target = static_cast<int>(draw.Between(0, kAircraft - 0.001f));
+    const int target = static_cast<int>(draw.Between(0, static_cast<float>(aircraft) - 0.001f));
     const Vec3 aim = Aircraft(target, time).position +
                      Vec3(draw.Between(-15, 15), draw.Between(-8, 8), draw.Between(-15, 15));
     const float speed = draw.Between(1000, 1500);

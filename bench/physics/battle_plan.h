@@ -1,9 +1,8 @@
 #pragma once
 
-// The battle both physics worlds of the benchmark play: 30 aircraft flown along circles by
-// code and 300 rounds fired from the ship at them, each round fired again when it hits
-// something or has flown for 1.5 s. Every motion follows from the numbers here, so the two
-// worlds move alike.
+// The battle every physics world of the benchmark plays: aircraft flown along circles by code
+// and rounds fired from the ship at them, each round fired again when it hits something or
+// has flown for 1.5 s. Every motion follows from the numbers here, so the worlds move alike.
 
 #include "platform/core/math.h"
 
@@ -15,8 +14,8 @@ using engine::Quat;
 using engine::Vec3;
 
 struct BattlePlan {
-    static constexpr int kAircraft = 30;
-    static constexpr int kRounds = 300;
+    int aircraft = 30;
+    int rounds = 300;
     static constexpr int kFrames = 600;
     static constexpr float kFrameTime = 1 / 60.0f;
     static constexpr float kStep = 0.02f;

@@ -21,7 +21,7 @@ EngineBattle::EngineBattle(const BattlePlan& plan) : plan_(plan) {
     PhysicsWorld& physics = PhysicsWorld::Of(world_);
     physics.SetLayersCollide(BattlePlan::kRoundLayer, BattlePlan::kRoundLayer, false);
     world_.CreateObject("sea").AddComponent<PlaneCollider>();
-    for (int i = 0; i < BattlePlan::kAircraft; ++i) {
+    for (int i = 0; i < plan_.aircraft; ++i) {
         GameObject& aircraft = world_.CreateObject("aircraft");
         const BattlePlan::Placement at = plan_.Aircraft(i, 0);
         aircraft.transform().SetPositionAndRotation(at.position, at.rotation);
@@ -31,8 +31,8 @@ EngineBattle::EngineBattle(const BattlePlan& plan) : plan_(plan) {
         body.useGravity = false;
         aircraft_.push_back(&aircraft.transform());
     }
-    rounds_.resize(BattlePlan::kRounds);
-    for (int i = 0; i < BattlePlan::kRounds; ++i) {
+    rounds_.resize(static_cast<std::size_t>(plan_.rounds));
+    for (int i = 0; i < plan_.rounds; ++i) {
         GameObject& object = world_.CreateObject("round");
         object.SetLayer(BattlePlan::kRoundLayer);
         object.AddComponent<SphereCollider>().radius = BattlePlan::kRoundRadius;
@@ -55,11 +55,11 @@ void EngineBattle::FireRound(int index, Round& round) {
 
 void EngineBattle::Frame() {
     const float now = world_.clock().time();
-    for (int i = 0; i < BattlePlan::kAircraft; ++i) {
+    for (int i = 0; i < plan_.aircraft; ++i) {
         const BattlePlan::Placement at = plan_.Aircraft(i, now);
         aircraft_[static_cast<std::size_t>(i)]->SetPositionAndRotation(at.position, at.rotation);
     }
-    for (int i = 0; i < BattlePlan::kRounds; ++i) {
+    for (int i = 0; i < plan_.rounds; ++i) {
         Round& round = rounds_[static_cast<std::size_t>(i)];
         if (round.watch->hit) {
             ++hits_;

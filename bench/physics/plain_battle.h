@@ -1,7 +1,8 @@
 #pragma once
 
-// The battle as a plain Bullet program would play it: the same shapes and motions, without
-// the engine's objects, placements or events.
+// The battle as a plain Bullet program would play it, every round a body under Bullet's own
+// continuous collision: the same shapes and motions, without the engine's objects,
+// placements or events.
 
 #include "battle_plan.h"
 
@@ -12,12 +13,7 @@ namespace bench_physics {
 
 class PlainBattle {
 public:
-    enum class Rounds {
-        Swept,       // one ray per round and step, as the engine sweeps small fast spheres
-        Continuous,  // Bullet's own continuous collision on every round
-    };
-
-    PlainBattle(const BattlePlan& plan, Rounds rounds);
+    explicit PlainBattle(const BattlePlan& plan);
     ~PlainBattle();
     void Frame();
     int hits() const;

@@ -32,8 +32,8 @@ const json* JsonFieldReader::Take(std::string_view name) {
 
 void JsonFieldReader::Fail(std::string_view name, const std::string& problem) {
     if (error_.empty()) {
-        error_ =
-            pointer_ + (single_ || name.empty() ? "" : "/" + std::string(name)) + ": " + problem;
+        error_ = pointer_ + (single_ || name.empty() ? "" : std::string("/").append(name)) + ": " +
+                 problem;
     }
 }
 
@@ -168,7 +168,8 @@ void JsonFieldReader::Visit(std::string_view name, ObjectSlot& slot) {
             return Fail(name, problem);
         }
         if (!slot.Assign(target)) {
-            Fail(name, "'" + j->get<std::string>() + "' has no " + slot.typeName());
+            Fail(name,
+                 std::string("'").append(j->get<std::string>()) + "' has no " + slot.typeName());
         }
     }
 }
@@ -205,7 +206,7 @@ void JsonFieldReader::Visit(std::string_view name, ListSlot& slot) {
             return Fail(name, "expected a list");
         }
         slot.Resize(j->size());
-        const std::string base = pointer_ + (single_ ? "" : "/" + std::string(name));
+        const std::string base = pointer_ + (single_ ? "" : std::string("/").append(name));
         for (std::size_t i = 0; i < j->size() && error_.empty(); ++i) {
             JsonFieldReader element((*j)[i], base + "/" + std::to_string(i), resources_, resolver_,
                                     true);

@@ -32,6 +32,10 @@ struct BodyState {
     PhysicsWorld* world = nullptr;  // set while registered
     std::size_t slot = 0;           // index in the world's body list
     bool inBullet = false;
+    // A small fast body kept out of Bullet's world and stepped by the physics world itself
+    // (see PhysicsWorld::Impl::StepFastBodies); `recordSlot` is its index in the record list.
+    bool record = false;
+    std::size_t recordSlot = 0;
     bool queued = false;       // waiting for its shape to be rebuilt
     bool boundsStale = false;  // moved by a step since Bullet last placed its bounds
 
@@ -44,10 +48,14 @@ struct BodyState {
     bool builtGravity = true;
     Vec3 builtGravityVector{0};
 
-    // A small sphere swept along its motion each step (see PhysicsBody::kSweptRadius).
+    // A small sphere swept along its motion each step (see PhysicsBody::kSweptRadius): such a
+    // body is kept as a record.
     bool swept = false;
     float sweptRadius = 0;
     Vec3 sweptOffset{0};  // the sphere's centre in the body's space
+    // Where the sphere's centre went in the last step, for touches between fast bodies.
+    Vec3 sweptStart{0};
+    Vec3 sweptEnd{0};
     Vec3 velocityBefore{0};
 };
 

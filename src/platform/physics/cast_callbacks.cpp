@@ -32,6 +32,15 @@ VolumeRayCallback::VolumeRayCallback(const btVector3& from, const btVector3& to,
 }
 
 bool VolumeRayCallback::needsCollision(btBroadphaseProxy* proxy) const {
+    if (nearTriggers) {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) {
+            if (Collider* volume = VolumeOf(object, -1)) {
+                nearTriggers->push_back(volume);
+            }
+            return false;
+        }
+    }
     return AcceptsAny(proxy, filter_);
 }
 

@@ -7,6 +7,8 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 
+#include <vector>
+
 namespace engine {
 
 class Collider;
@@ -22,6 +24,9 @@ public:
 
     // Surfaces the ray starts inside of or leaves are passed through (for sweeps).
     bool onlyEntering = false;
+    // When set, the volumes of trigger objects whose bounds the ray passes are listed here
+    // and not hit (sweeps test them themselves).
+    std::vector<Collider*>* nearTriggers = nullptr;
     Collider* hitVolume = nullptr;
 
 private:

@@ -9,9 +9,11 @@
 // moves into and is not pushed back.
 //
 // A small solid sphere (radius at most kSweptRadius after scaling, the only volume of its
-// body) is swept along its motion every step, so a fast round cannot pass through anything
-// solid; a trigger it crosses within one step goes unnoticed. Other bodies use Bullet's own
-// continuous collision once a step moves them by more than half their thickness.
+// body, not kinematic) makes a fast body: a round. It is swept along its motion every step,
+// so it cannot pass through anything solid, and a trigger it crosses within one step still
+// sees it enter and leave. Rounds touch what they fly into and each other, but queries do not
+// see them and other bodies pass through them. Other bodies use Bullet's own continuous
+// collision once a step moves them by more than half their thickness.
 //
 // Angular quantities are in degrees.
 

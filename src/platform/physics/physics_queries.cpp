@@ -58,7 +58,7 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float m
         return false;
     }
     impl_->SyncIn();
-    impl_->RefreshBounds(true);
+    impl_->RefreshBounds();
     const Vec3 to = origin + glm::normalize(direction) * maxDistance;
     return impl_->CastRay(origin, to, LayerFilter(mask, triggers), hit);
 }
@@ -69,7 +69,7 @@ bool PhysicsWorld::Linecast(Vec3 from, Vec3 to, RaycastHit& hit, LayerMask mask,
         return false;
     }
     impl_->SyncIn();
-    impl_->RefreshBounds(true);
+    impl_->RefreshBounds();
     return impl_->CastRay(from, to, LayerFilter(mask, triggers), hit);
 }
 
@@ -80,7 +80,7 @@ bool PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction, Raycast
         return false;
     }
     impl_->SyncIn();
-    impl_->RefreshBounds(true);
+    impl_->RefreshBounds();
     const Vec3 to = origin + glm::normalize(direction) * maxDistance;
     const btVector3 start = ToBullet(origin);
     const btVector3 end = ToBullet(to);
@@ -107,7 +107,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 centre, float radius, La
         return found;
     }
     impl_->SyncIn();
-    impl_->RefreshBounds(true);
+    impl_->RefreshBounds();
     std::vector<const btCollisionObject*> candidates;
     BoundsCollector collect(candidates);
     const btVector3 reach(radius, radius, radius);

@@ -41,6 +41,13 @@ void SwapRemove(std::vector<T*>& list, std::size_t slot) {
 
 }  // namespace
 
+void PhysicsWorld::Impl::SwapRemoveRecord(std::size_t slot) {
+    PhysicsBody* last = records.back();
+    records[slot] = last;
+    last->state().recordSlot = slot;
+    records.pop_back();
+}
+
 PhysicsWorld::Impl::Impl(PhysicsWorld& world)
     : owner(world),
       dispatcher(&configuration),
@@ -310,6 +317,10 @@ void PhysicsWorld::Impl::TakeOut(PhysicsBody& body) {
         bullet.removeRigidBody(s.rigid.get());
         s.inBullet = false;
     }
+    if (s.record) {
+        SwapRemoveRecord(s.recordSlot);
+        s.record = false;
+    }
     // Bullet must not keep pointers to the shapes of volumes leaving the body.
     s.rigid->setCollisionShape(&s.empty);
     s.compound.reset();
@@ -340,11 +351,17 @@ void PhysicsWorld::Impl::Rebuild(PhysicsBody& body) {
     for (Collider* part : s.parts) {
         part->state().syncedVersion = part->transform().version();
     }
+    s.boundsStale = false;
+    s.rigid->activate(true);
+    if (s.swept) {
+        s.record = true;
+        s.recordSlot = records.size();
+        records.push_back(&body);
+        return;
+    }
     bullet.addRigidBody(s.rigid.get(), btBroadphaseProxy::DefaultFilter,
                         btBroadphaseProxy::AllFilter);
     s.inBullet = true;
-    s.boundsStale = false;
-    s.rigid->activate(true);
 }
 
 void PhysicsWorld::Impl::Configure(PhysicsBody& body) {

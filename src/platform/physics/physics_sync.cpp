@@ -104,7 +104,7 @@ void PhysicsWorld::Impl::SyncBodies() {
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         PhysicsBody& body = *bodies[i];
         BodyState& s = body.state();
-        if (!s.inBullet) {
+        if (!s.inBullet && !s.record) {
             continue;
         }
         if (body.isKinematic != s.builtKinematic) {
@@ -133,29 +133,25 @@ void PhysicsWorld::Impl::Teleport(PhysicsBody& body) {
         s.rigid->setInterpolationWorldTransform(placement);
         s.rigid->activate(true);
     }
-    bullet.updateSingleAabb(s.rigid.get());
+    if (s.inBullet) {
+        bullet.updateSingleAabb(s.rigid.get());
+    }
     s.boundsStale = false;
     s.syncedVersion = t.version();
 }
 
-void PhysicsWorld::Impl::RefreshBounds(bool includeSwept) {
+void PhysicsWorld::Impl::RefreshBounds() {
     if (!boundsStale) {
         return;
     }
-    bool left = false;
     for (PhysicsBody* body : bodies) {
         BodyState& s = body->state();
-        if (!s.boundsStale) {
-            continue;
+        if (s.boundsStale) {
+            bullet.updateSingleAabb(s.rigid.get());
+            s.boundsStale = false;
         }
-        if (s.swept && !includeSwept) {
-            left = true;
-            continue;
-        }
-        bullet.updateSingleAabb(s.rigid.get());
-        s.boundsStale = false;
     }
-    boundsStale = left;
+    boundsStale = false;
 }
 
 void PhysicsWorld::Impl::WriteBack() {
@@ -164,25 +160,32 @@ void PhysicsWorld::Impl::WriteBack() {
         if (!s.inBullet || s.builtKinematic || !s.rigid->isActive()) {
             continue;
         }
-        const btTransform& placement = s.rigid->getWorldTransform();
-        if (placement == s.placed) {
-            continue;
+        if (WritePlacement(*body)) {
+            s.boundsStale = true;
+            boundsStale = true;
         }
-        Transform& t = body->transform();
-        if (placement.getBasis() == s.placed.getBasis()) {
-            t.SetPosition(ToEngine(placement.getOrigin()));  // not turned: most rounds
-        } else {
-            t.SetPositionAndRotation(ToEngine(placement.getOrigin()),
-                                     ToEngine(placement.getRotation()));
-        }
-        s.placed = placement;
-        s.syncedVersion = t.version();
-        for (Collider* part : s.parts) {
-            part->state().syncedVersion = part->transform().version();
-        }
-        s.boundsStale = true;
-        boundsStale = true;
     }
+}
+
+bool PhysicsWorld::Impl::WritePlacement(PhysicsBody& body) {
+    BodyState& s = body.state();
+    const btTransform& placement = s.rigid->getWorldTransform();
+    if (placement == s.placed) {
+        return false;
+    }
+    Transform& t = body.transform();
+    if (placement.getBasis() == s.placed.getBasis()) {
+        t.SetPosition(ToEngine(placement.getOrigin()));  // not turned: most rounds
+    } else {
+        t.SetPositionAndRotation(ToEngine(placement.getOrigin()),
+                                 ToEngine(placement.getRotation()));
+    }
+    s.placed = placement;
+    s.syncedVersion = t.version();
+    for (Collider* part : s.parts) {
+        part->state().syncedVersion = part->transform().version();
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 // The physics of a World, on Bullet. It steps in fixed steps of 0.02 s of game time, as many
 // as are due each frame and none while the time scale is 0. Each step:
 //   1. placements that code changed go to their bodies and volumes;
-//   2. the world steps (gravity, forces, contacts, continuous collision of small fast bodies);
+//   2. small fast bodies (see PhysicsBody) move, each swept by one ray, then the world steps
+//      (gravity, forces, contacts, continuous collision);
 //   3. moved bodies write their placements back;
 //   4. touching pairs (as the step found them where it started) are compared with the
 //      previous step's, and each new touch sends OnContactEnter (two solid volumes) or

@@ -4,6 +4,7 @@
 
 #include "platform/physics/bullet_dynamics_world.h"
 #include "platform/physics/collision_rules.h"
+#include "platform/physics/fast_body_pairs.h"
 #include "platform/physics/pair_filter.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/touch_tracker.h"
@@ -19,6 +20,7 @@ namespace engine {
 
 class Behaviour;
 class Collider;
+class VolumeRayCallback;
 class PhysicsBody;
 class VolumeFilter;
 
@@ -39,6 +41,7 @@ struct PhysicsWorld::Impl {
     void Detach(Collider& collider);
     void Rebuild(PhysicsBody& body);
     void TakeOut(PhysicsBody& body);
+    void SwapRemoveRecord(std::size_t slot);
     void Configure(PhysicsBody& body);
     // The registered body a volume belongs to (none for planes and static volumes).
     PhysicsBody* OwnerOf(const Collider& collider) const;
@@ -57,13 +60,20 @@ struct PhysicsWorld::Impl {
     void PlaceStandalone(Collider& collider);
     void PlacePart(PhysicsBody& body, std::size_t part);
     // Bounds of bodies moved by the last step; sweeps and queries need them current.
-    void RefreshBounds(bool includeSwept);
+    void RefreshBounds();
     void WriteBack();
+    // The body's stepped placement to its object, if it moved; true when it did.
+    bool WritePlacement(PhysicsBody& body);
 
     // --- the step (physics_step.cpp) ---
     void Step(float step);
-    void SweepFastBodies(float step);
     void ForgetTriggerContacts();
+
+    // --- small fast bodies, kept out of Bullet's world (fast_bodies.cpp) ---
+    void StepFastBodies(float step);
+    void StepFastBody(PhysicsBody& body, float step);
+    void PushTarget(const VolumeRayCallback& hit, const btRigidBody& mover,
+                    const btVector3& velocity, const btVector3& normal);
 
     // --- events (physics_events.cpp) ---
     void GatherTouches();
@@ -89,6 +99,10 @@ struct PhysicsWorld::Impl {
     TouchTracker touches;
 
     std::vector<PhysicsBody*> bodies;
+    // Bodies kept as records instead of in Bullet's world.
+    std::vector<PhysicsBody*> records;
+    std::vector<Collider*> nearTriggers;  // scratch list of one sweep
+    FastBodyPairs fastPairs;
     std::vector<Collider*> colliders;
     std::vector<Collider*> attachQueue;
     std::vector<PhysicsBody*> rebuildQueue;

@@ -1,5 +1,7 @@
 #include "physics_fixture.h"
 
+#include <cmath>
+
 using namespace testing_physics;
 
 namespace {
@@ -104,6 +106,66 @@ TEST_F(PhysicsTest, RoundHitsTheAircraftWhereItIsAfterCodeMovedIt) {
     Frames(5, kFrame);
     ASSERT_EQ(Events().size(), 1u);
     EXPECT_NEAR(round.transform().position().z, 29.5f - kRoundRadius, 0.05f);
+}
+
+struct Meeting {
+    const char* name;
+    Vec3 offset;   // of the second round from the first's line
+    float speedA;  // toward +z, from z = -20
+    float speedB;  // toward -z, from z = +20
+    bool meet;
+};
+
+class FastRoundsMeeting : public PhysicsTest, public ::testing::WithParamInterface<Meeting> {};
+
+TEST_P(FastRoundsMeeting, TouchOnceOnBothSidesWhenTheirPathsComeWithinReach) {
+    const Meeting m = GetParam();
+    PhysicsBody& a = Ball("a", Vec3(0, 0, -20), kRoundRadius);
+    PhysicsBody& b = Ball("b", m.offset + Vec3(0, 0, 20), kRoundRadius);
+    for (PhysicsBody* round : {&a, &b}) {
+        round->useGravity = false;
+        Log(*round);
+    }
+    a.SetVelocity(Vec3(0, 0, m.speedA));
+    b.SetVelocity(Vec3(0, 0, -m.speedB));
+    Frames(600, kFrame);
+    if (!m.meet) {
+        EXPECT_TRUE(Events().empty());
+        return;
+    }
+    ASSERT_EQ(Events(), (std::vector<Event>{{"contact", "a", "b"}, {"contact", "b", "a"}}));
+    const Contact& onA = Events()[0].contact;
+    // Where the spheres first touch, offset sideways by at most their reach.
+    const float reach = 2 * kRoundRadius;
+    const float sideways = glm::length(m.offset);
+    EXPECT_NEAR(onA.normal.z, -std::sqrt(reach * reach - sideways * sideways) / reach, 0.01f);
+    EXPECT_NEAR(onA.relativeVelocity.z, m.speedA + m.speedB, 1);
+    EXPECT_NEAR(glm::dot(Events()[1].contact.normal, onA.normal), -1, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, FastRoundsMeeting,
+    ::testing::Values(Meeting{"HeadOnWithinOneStep", Vec3(0), 1000, 1000, true},
+                      Meeting{"Slow", Vec3(0), 5, 5, true},
+                      Meeting{"IntoOneAtRest", Vec3(0.05f, 0, 0), 1500, 0, true},
+                      Meeting{"PassingJustWide", Vec3(0.11f, 0, 0), 1000, 1000, false}),
+    [](const ::testing::TestParamInfo<Meeting>& p) { return std::string(p.param.name); });
+
+TEST_F(PhysicsTest, FastRoundCrossingATriggerWithinOneStepEntersAndLeavesIt) {
+    GameObject& gate = StaticBox("gate", Vec3(0, 0, 30), Vec3(4, 4, 1));
+    gate.GetComponent<Collider>()->isTrigger = true;
+    Log(gate);
+    PhysicsBody& round = Ball("round", Vec3(0), kRoundRadius);
+    round.useGravity = false;
+    Log(round);
+    round.SetVelocity(Vec3(0, 0, 1500));
+    Frames(10, kFrame);
+    const std::vector<Event> expected = {{"enter", "gate", "round"},
+                                         {"enter", "round", "gate"},
+                                         {"exit", "gate", "round"},
+                                         {"exit", "round", "gate"}};
+    EXPECT_EQ(Events(), expected);
+    EXPECT_GT(round.transform().position().z, 100);
 }
 
 }  // namespace
