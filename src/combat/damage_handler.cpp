@@ -1,6 +1,7 @@
 #include "combat/damage_handler.h"
 
 #include "combat/battle_tally.h"
+#include "combat/hit_notices.h"
 #include "combat/raycast_bullet.h"
 #include "game_flow/global_setting_info.h"
 
@@ -98,7 +99,8 @@ void DamageHandler::Die() {
 
 void DamageHandler::CalculatePoints() {
     destroyedTime = gameTime();
-    if (destroyedTime - appearedTime < kQuickKillWindow) {
+    const bool quick = destroyedTime - appearedTime < kQuickKillWindow;
+    if (quick) {
         bonusPoints = kQuickKillBonus;
         points += kQuickKillBonus;
     }
@@ -106,6 +108,7 @@ void DamageHandler::CalculatePoints() {
     if (object().CompareTag("Enemy")) {
         ++BattleTally::Of(world()).aircraftDowned;
     }
+    HitNotices::Of(world()).NoteKill(destroyedTime, transform().position(), points, quick);
 }
 
 void DamageHandler::RemoveBulletHoles() {

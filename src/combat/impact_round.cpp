@@ -1,6 +1,7 @@
 #include "combat/impact_round.h"
 
 #include "combat/battle_tally.h"
+#include "combat/hit_notices.h"
 
 #include "platform/audio/audio_emitter.h"
 #include "platform/core/world.h"
@@ -54,6 +55,7 @@ void ImpactRound::SendDamage(GameObject& hit) const {
     // Enemy guns fire rounds tagged "Bullet"; only the player's count.
     if (hit.CompareTag("Enemy") && !object().CompareTag("Bullet")) {
         ++BattleTally::Of(world()).roundsOnAircraft;
+        HitNotices::Of(world()).NoteHit(gameTime(), transform().position());
     }
     hit.SendMessage(DamageMethodName, Damage);
 }

@@ -37,6 +37,7 @@ protected:
     // One of the clips at a random pitch scaled by the time scale, so slow motion lowers it.
     // Without clips nothing happens, and the pitch is left alone.
     void PlayImpactSound();
+    // Sends the damage; a hit on an enemy aircraft is noted for the HUD.
     void SendDamage(engine::GameObject& hit) const;
 
     engine::Ref<engine::AudioEmitter> m_Audio;

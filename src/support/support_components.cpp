@@ -4,13 +4,18 @@
 #include "support/chopper_ai_turret.h"
 #include "support/flighter_ai_turret.h"
 #include "support/gui_scale.h"
+#include "support/hit_indicator.h"
+#include "support/hull_gauge.h"
 #include "support/player_manager.h"
+#include "support/radar_legend.h"
 #include "support/radar_system.h"
 #include "support/score_manager.h"
 #include "support/simple_ai_turret.h"
 #include "support/simple_hud.h"
 #include "support/sound_controller.h"
 #include "support/spin_muzzle.h"
+#include "support/target_markers.h"
+#include "support/weapon_panel.h"
 
 #include "platform/core/component_type.h"
 
@@ -22,13 +27,18 @@ void RegisterSupportComponents() {
     registry.Add<ChopperAITurret>("ChopperAITurret");
     registry.Add<FlighterAITurret>("FlighterAITurret");
     registry.Add<GuiScale>("GuiScale");
+    registry.Add<HitIndicator>("HitIndicator");
+    registry.Add<HullGauge>("HullGauge");
     registry.Add<PlayerManager>("PlayerManager");
+    registry.Add<RadarLegend>("RadarLegend");
     registry.Add<RadarSystem>("RadarSystem");
     registry.Add<ScoreManager>("ScoreManager");
     registry.Add<SimpleAITurret>("SimpleAITurret");
     registry.Add<SimpleHUD>("SimpleHUD");
     registry.Add<SoundController>("SoundController");
     registry.Add<SpinMuzzle>("SpinMuzzle");
+    registry.Add<TargetMarkers>("TargetMarkers");
+    registry.Add<WeaponPanel>("WeaponPanel");
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "support/lead_solver.h"
+#include "steady_flight.h"
 
 #include "combat/damage_handler.h"
 #include "combat/hitscan_bullet.h"
@@ -18,6 +19,7 @@
 
 using namespace engine;
 using namespace game;
+using testing_support::SteadyFlight;
 
 namespace {
 
@@ -36,17 +38,6 @@ Template ThrustingRound(bool projectile = false) {
     prototype.AddComponent<HitscanBullet>().Projectile = projectile;
     return round;
 }
-
-// Moves its object at a steady velocity, as an aircraft on a straight leg.
-class SteadyFlight : public Behaviour {
-public:
-    Vec3 velocity{0};
-
-protected:
-    void OnFrame() override {
-        transform().SetPosition(transform().position() + velocity * deltaTime());
-    }
-};
 
 // A gun at the origin and a 6-unit target with health, flying steadily.
 struct Range {

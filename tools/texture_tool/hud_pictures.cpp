@@ -38,7 +38,9 @@ void PaintDamageFlash(Output& out) {
         for (int x = 0; x < 256; ++x) {
             const float dx = (x + 0.5f) / 128 - 1, dy = (y + 0.5f) / 128 - 1;
             const float r = std::sqrt(dx * dx + dy * dy);
-            const float a = std::clamp((r - 0.35f) / 0.9f, 0.0f, 1.0f);
+            // Clear over the middle of the view, so however deep the flash the crosshair and
+            // the aircraft near it never go red.
+            const float a = 0.8f * std::clamp((r - 0.75f) / 0.5f, 0.0f, 1.0f);
             const float streak = 0.85f + 0.15f * Noise(std::atan2(dy, dx) * 4, r * 3, 3, 21);
             p.Set(x, y, Rgba{1.0f, 0.25f, 0.2f, std::pow(a, 1.4f) * streak});
         }
@@ -68,7 +70,9 @@ void PaintRadar(Output& out) {
     FillPolygon(
         scope, Ellipse(c, 126, 126, 128),
         RadialGradient(c, 126, Rgba{0.05f, 0.30f, 0.16f, 0.3f}, Rgba{0.02f, 0.14f, 0.08f, 0.5f}));
-    for (float r : {31.0f, 62.0f, 93.0f}) {
+    // Range rings at 400, 800 and 1200 units for the levels' radar (164 pixels, 17 units a
+    // pixel: 1394 units to the rim).
+    for (float r : {36.2f, 72.3f, 108.5f}) {
         FillRing(scope, c, r - 0.7f, r + 0.7f, Solid(Rgba{0.4f, 1.0f, 0.55f, 0.35f}));
     }
     FillPolygon(scope, Rectangle(127.3f, 6, 1.4f, 244), Solid(Rgba{0.4f, 1.0f, 0.55f, 0.3f}));
@@ -105,9 +109,38 @@ void PaintRadar(Output& out) {
     out.Save("radar_compass", compass);
 }
 
+// The aim aids' marks, white over a dark edge so a tint colours them and they read on sky and sea.
+void PaintAimMarks(Output& out) {
+    const Rgba white{1, 1, 1, 1};
+    const Rgba edge{0, 0, 0, 0.55f};
+
+    Picture arrow(32, 32);
+    FillPolygon(arrow, {{16, 1}, {31, 27}, {16, 21}, {1, 27}}, Solid(edge));
+    FillPolygon(arrow, {{16, 4}, {28, 25}, {16, 19.5f}, {4, 25}}, Solid(white));
+    out.Save("aim_arrow", arrow);
+
+    Picture lead(32, 32);
+    const Point c{16, 16};
+    FillRing(lead, c, 9, 14, Solid(edge));
+    FillRing(lead, c, 10, 13, Solid(white));
+    FillPolygon(lead, Ellipse(c, 3, 3, 12), Solid(edge));
+    FillPolygon(lead, Ellipse(c, 2, 2, 12), Solid(white));
+    out.Save("aim_lead", lead);
+
+    // Four short strokes on the diagonals, clear of the crosshair's ring.
+    Picture hit(64, 64);
+    const Point m{32, 32};
+    for (int i = 0; i < 4; ++i) {
+        FillPolygon(hit, Rotated(Rectangle(29.5f, 1, 5, 13), m, 45.0f + i * 90.0f), Solid(edge));
+        FillPolygon(hit, Rotated(Rectangle(30.5f, 2, 3, 11), m, 45.0f + i * 90.0f), Solid(white));
+    }
+    out.Save("aim_hit", hit);
+}
+
 }  // namespace
 
 void PaintHudPictures(Output& out) {
+    PaintAimMarks(out);
     PaintBars(out);
     PaintDamageFlash(out);
     PaintCrosshair(out);

@@ -157,6 +157,8 @@ void PaintUiAtlas(Output& out) {
     sprites.push_back(
         Bar("bar_back", Rgba{0.05f, 0.07f, 0.10f, 0.85f}, Rgba{0.12f, 0.15f, 0.20f, 0.85f}));
     sprites.push_back(Bar("bar_fill", Rgba{1.0f, 0.65f, 0.35f, 1}, Rgba{0.85f, 0.22f, 0.12f, 1}));
+    // A pale bar that a tint colours, for gauges whose colour tells a state.
+    sprites.push_back(Bar("bar_fill_plain", Rgba{1, 1, 1, 1}, Rgba{0.62f, 0.62f, 0.62f, 1}));
     for (int level = 1; level <= 5; ++level) {
         sprites.push_back(Ribbon("Level" + std::to_string(level), "LEVEL " + std::to_string(level),
                                  256, 56, Rgba{0.62f, 0.16f, 0.12f, 1}, out.bold));

@@ -1,0 +1,37 @@
+#include "combat/hit_notices.h"
+
+#include <algorithm>
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+template <class Notice>
+void DropOlderThan(std::vector<Notice>& notices, float time) {
+    notices.erase(std::remove_if(notices.begin(), notices.end(),
+                                 [time](const Notice& n) { return n.time < time; }),
+                  notices.end());
+}
+
+}  // namespace
+
+HitNotices& HitNotices::Of(World& world) {
+    if (auto* notices = world.FindSystem<HitNotices>()) {
+        return *notices;
+    }
+    return world.AddSystem<HitNotices>();
+}
+
+void HitNotices::NoteHit(float time, Vec3 point) {
+    DropOlderThan(hits_, time - kKeptFor);
+    hits_.push_back({time, point});
+}
+
+void HitNotices::NoteKill(float time, Vec3 position, float points, bool quick) {
+    DropOlderThan(kills_, time - kKeptFor);
+    kills_.push_back({time, position, points, quick});
+}
+
+}  // namespace game

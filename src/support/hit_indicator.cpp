@@ -1,0 +1,87 @@
+#include "support/hit_indicator.h"
+
+#include "support/hud_pen.h"
+
+#include "combat/hit_notices.h"
+
+#include "platform/core/world.h"
+#include "platform/ui/widget.h"
+
+#include <string>
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+// Share of its time over which a notice fades out at the end.
+constexpr float kFadeShare = 0.4f;
+
+float FadeAt(float age, float lifetime) {
+    const float left = (lifetime - age) / (lifetime * kFadeShare);
+    return Clamp01(left);
+}
+
+}  // namespace
+
+void HitIndicator::Describe(Fields& f) {
+    Behaviour::Describe(f);
+    f("hitTexture", hitTexture);
+    f("hitColor", hitColor);
+    f("killColor", killColor);
+    f("hitMarkerTime", hitMarkerTime);
+    f("killTime", killTime);
+    f("hitMarkerSize", hitMarkerSize);
+    f("killFontSize", killFontSize);
+    f("killRise", killRise);
+}
+
+bool HitIndicator::showingHit() const {
+    const float last = HitNotices::Of(world()).lastHitTime();
+    return last >= 0 && gameTime() - last < hitMarkerTime;
+}
+
+bool HitIndicator::showingKill() const {
+    const auto& kills = HitNotices::Of(world()).kills();
+    return !kills.empty() && gameTime() - kills.back().time < killTime;
+}
+
+void HitIndicator::OnGui() {
+    const HitNotices& notices = HitNotices::Of(world());
+    const float now = gameTime();
+    const Screen& screen = world().screen();
+    HudPen pen(Gui::Of(world()), Widget::UiScale(screen.width, screen.height));
+    const Vec2 centre{static_cast<float>(screen.width) * 0.5f,
+                      static_cast<float>(screen.height) * 0.5f};
+
+    bool killedLately = false;
+    int shown = 0;
+    for (auto kill = notices.kills().rbegin(); kill != notices.kills().rend(); ++kill) {
+        const float age = now - kill->time;
+        if (age < 0 || age >= killTime) {
+            continue;
+        }
+        killedLately = killedLately || age < hitMarkerTime;
+        Color color = killColor;
+        color.a *= FadeAt(age, killTime);
+        const float rise = killRise * age / killTime + static_cast<float>(shown) * killFontSize;
+        const Vec2 at = centre - Vec2(0, (52 + rise) * pen.scale());
+        pen.Text("+" + std::to_string(static_cast<int>(kill->points)), at, killFontSize, color);
+        pen.Text(kill->quick ? "QUICK KILL" : "SHOT DOWN",
+                 at + Vec2(0, killFontSize * 0.85f * pen.scale()), killFontSize * 0.45f, color);
+        ++shown;
+    }
+
+    const float last = notices.lastHitTime();
+    const float age = now - last;
+    if (!hitTexture || last < 0 || age < 0 || age >= hitMarkerTime) {
+        return;
+    }
+    Color color = killedLately ? killColor : hitColor;
+    color.a *= FadeAt(age, hitMarkerTime);
+    const float pop = 1 + 0.3f * (1 - age / hitMarkerTime);
+    pen.Picture(*hitTexture, centre, hitMarkerSize * pop, 0, color);
+}
+
+}  // namespace game

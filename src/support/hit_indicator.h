@@ -1,0 +1,36 @@
+#pragma once
+
+// Tells the player that a shot told: a hit marker around the crosshair for a moment after each
+// round of theirs strikes an enemy aircraft, and for each aircraft shot down the points it
+// earned ("+100", "+200" for a quick kill) rising over the crosshair.
+
+#include "platform/core/behaviour.h"
+#include "platform/core/texture.h"
+
+namespace game {
+
+class HitIndicator : public engine::Behaviour {
+public:
+    // Drawn white and tinted, centred on the crosshair.
+    engine::AssetRef<engine::Texture> hitTexture;
+    engine::Color hitColor{1, 1, 1, 0.95f};
+    engine::Color killColor{1.0f, 0.82f, 0.3f, 1};
+    // Seconds each shows.
+    float hitMarkerTime = 0.3f;
+    float killTime = 1.6f;
+    // Layout pixels at 800 x 480.
+    float hitMarkerSize = 56;
+    float killFontSize = 26;
+    float killRise = 24;
+
+    // Whether the hit marker or a kill notice shows now.
+    bool showingHit() const;
+    bool showingKill() const;
+
+    void Describe(engine::Fields& f) override;
+
+protected:
+    void OnGui() override;
+};
+
+}  // namespace game

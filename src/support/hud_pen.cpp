@@ -1,0 +1,79 @@
+#include "support/hud_pen.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kShadow{0, 0, 0, 0.6f};
+
+Color Faded(Color shadow, const Color& over) {
+    shadow.a *= std::min(1.0f, over.a);
+    return shadow;
+}
+
+}  // namespace
+
+void HudPen::Line(Vec2 from, Vec2 to, float thickness, Color color) {
+    const Vec2 along = to - from;
+    const float length = glm::length(along);
+    if (length <= 0) {
+        return;
+    }
+    const float t = thickness * scale_;
+    const Vec2 mid = (from + to) * 0.5f;
+    const Mat3 kept = gui_.matrix;
+    gui_.RotateAroundPivot(glm::degrees(std::atan2(along.y, along.x)), mid);
+    gui_.DrawRect({mid.x - length * 0.5f - 1, mid.y - t * 0.5f - 1, length + 2, t + 2},
+                  Faded(kShadow, color));
+    gui_.DrawRect({mid.x - length * 0.5f, mid.y - t * 0.5f, length, t}, color);
+    gui_.matrix = kept;
+}
+
+void HudPen::Brackets(Vec2 centre, float size, float thickness, Color color) {
+    const float h = size * scale_ * 0.5f;
+    const float arm = h * 0.5f;
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+        const Vec2 at = centre + corner * h;
+        Line(at, at - Vec2(corner.x * arm, 0), thickness, color);
+        Line(at, at - Vec2(0, corner.y * arm), thickness, color);
+    }
+}
+
+void HudPen::Picture(const Texture& picture, Vec2 centre, float size, float degrees, Color color) {
+    const float s = size * scale_;
+    const Mat3 kept = gui_.matrix;
+    const Color tint = gui_.color;
+    if (degrees != 0) {
+        gui_.RotateAroundPivot(degrees, centre);
+    }
+    gui_.SetColor(color);
+    gui_.DrawTexture({centre.x - s * 0.5f, centre.y - s * 0.5f, s, s}, picture);
+    gui_.SetColor(tint);
+    gui_.matrix = kept;
+}
+
+void HudPen::Text(std::string_view text, Vec2 centre, float fontSize, Color color,
+                  TextAnchor alignment) {
+    GuiStyle style;
+    style.fontSize = static_cast<int>(std::lround(fontSize * scale_));
+    style.alignment = alignment;
+    const float w = 400 * scale_;
+    const float h = fontSize * 2 * scale_;
+    const float left = alignment == TextAnchor::MiddleLeft    ? centre.x
+                       : alignment == TextAnchor::MiddleRight ? centre.x - w
+                                                              : centre.x - w * 0.5f;
+    const Rect box{left, centre.y - h * 0.5f, w, h};
+    style.textColor = Faded(kShadow, color);
+    gui_.Label({box.x + scale_, box.y + scale_, box.width, box.height}, text, style);
+    style.textColor = color;
+    gui_.Label(box, text, style);
+}
+
+}  // namespace game

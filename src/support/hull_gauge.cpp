@@ -1,0 +1,70 @@
+#include "support/hull_gauge.h"
+
+#include "support/hud_pen.h"
+
+#include "platform/core/world.h"
+#include "platform/fps/player_event_hub.h"
+#include "platform/gui/gui.h"
+#include "platform/ui/slider.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace game {
+
+using namespace engine;
+
+void HullGauge::Describe(Fields& f) {
+    Behaviour::Describe(f);
+    f("healthBar", healthBar);
+    f("soundColor", soundColor);
+    f("wornColor", wornColor);
+    f("criticalColor", criticalColor);
+    f("soundFrom", soundFrom);
+    f("criticalBelow", criticalBelow);
+    f("fontSize", fontSize);
+}
+
+Color HullGauge::ColorFor(float value) const {
+    if (value >= soundFrom) {
+        return soundColor;
+    }
+    return value < criticalBelow ? criticalColor : wornColor;
+}
+
+float HullGauge::health() const {
+    return hub_ ? hub_->Health.Get() : 0;
+}
+
+void HullGauge::OnFrame() {
+    if (!hub_) {
+        if (GameObject* player = world().FindWithTag("Player")) {
+            hub_ = player->GetComponent<PlayerEventHub>();
+        }
+    }
+    if (!bar_ && healthBar) {
+        bar_ = healthBar->GetComponent<Slider>();
+    }
+    if (bar_ && hub_) {
+        Color color = ColorFor(health());
+        if (health() < criticalBelow) {
+            color.a *= 0.7f + 0.3f * std::sin(clock().realtime() * 8);
+        }
+        bar_->fillColor = color;
+    }
+}
+
+void HullGauge::OnGui() {
+    if (!bar_ || !hub_) {
+        return;
+    }
+    const Rect bar = bar_->ScreenRect();
+    const float shown = std::max(0.0f, std::round(health()));
+    HudPen pen(Gui::Of(world()), bar_->uiScale());
+    pen.Text(std::to_string(static_cast<int>(shown)) + "%",
+             {bar.xMax(), bar.y - fontSize * 0.75f * pen.scale()}, fontSize, ColorFor(health()),
+             TextAnchor::MiddleRight);
+}
+
+}  // namespace game

@@ -1,0 +1,249 @@
+#include "support/target_markers.h"
+
+#include "support/aircraft_kind.h"
+#include "support/hud_pen.h"
+
+#include "platform/core/world.h"
+#include "platform/fps/inventory.h"
+#include "platform/fps/shooter.h"
+#include "platform/fps/weapon.h"
+#include "platform/gui/gui.h"
+#include "platform/render/camera.h"
+#include "platform/ui/widget.h"
+
+#include <glm/geometric.hpp>
+
+#include <cmath>
+#include <string>
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+// How much of a new velocity reading is taken each frame; the rest is the old estimate, so a
+// jittery step does not throw the reticle about.
+constexpr float kVelocityBlend = 0.35f;
+// Pixels from the centre within which the crosshair counts as lying on the reticle.
+constexpr float kOnTargetPixels = 7;
+
+std::string Metres(float distance) {
+    return std::to_string(static_cast<int>(std::lround(distance))) + " m";
+}
+
+Vec2 ScreenOf(const Camera& camera, Vec3 point, float height, float& depth) {
+    const Vec3 p = camera.WorldToScreenPoint(point);
+    depth = p.z;
+    return {p.x, height - p.y};
+}
+
+}  // namespace
+
+void TargetMarkers::Describe(Fields& f) {
+    Behaviour::Describe(f);
+    f("enemyTag", enemyTag);
+    f("arrowTexture", arrowTexture);
+    f("leadTexture", leadTexture);
+    f("markerColor", markerColor);
+    f("nearestColor", nearestColor);
+    f("leadColor", leadColor);
+    f("onTargetColor", onTargetColor);
+    f("markerSize", markerSize);
+    f("nearestMarkerSize", nearestMarkerSize);
+    f("arrowSize", arrowSize);
+    f("nearestArrowSize", nearestArrowSize);
+    f("edgeInset", edgeInset);
+    f("leadSize", leadSize);
+    f("fontSize", fontSize);
+    f("aircraftSpan", aircraftSpan);
+}
+
+const TargetMarkers::Target* TargetMarkers::nearest() const {
+    return nearest_ < 0 ? nullptr : &targets_[static_cast<std::size_t>(nearest_)];
+}
+
+const TargetMarkers::Target* TargetMarkers::focus() const {
+    return focus_ < 0 ? nullptr : &targets_[static_cast<std::size_t>(focus_)];
+}
+
+std::optional<Vec3> TargetMarkers::LeadFor(const GameObject& aircraft) const {
+    for (const Target& t : targets_) {
+        if (t.aircraft.get() == &aircraft) {
+            return t.lead;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<RoundFlight> TargetMarkers::GunFlight(Vec3& muzzle) const {
+    const Weapon* weapon = inventory_ ? inventory_->wielded() : nullptr;
+    const Shooter* gun = weapon ? weapon->gun() : nullptr;
+    if (!gun) {
+        return std::nullopt;
+    }
+    muzzle = gun->muzzleTransform().position();
+    return RoundFlightOf(*gun);
+}
+
+void TargetMarkers::OnFrame() {
+    if (!inventory_) {
+        if (GameObject* player = world().FindWithTag("Player")) {
+            inventory_ = player->GetComponent<Inventory>();
+        }
+    }
+    Track();
+    if (const Camera* camera = Camera::Main(world())) {
+        ChooseFocus(*camera);
+    } else {
+        focus_ = -1;
+    }
+}
+
+void TargetMarkers::Track() {
+    const float dt = deltaTime();
+    std::vector<Target> seen;
+    for (GameObject* aircraft : world().FindAllWithTag(enemyTag)) {
+        if (!aircraft->activeInHierarchy()) {
+            continue;
+        }
+        Target t;
+        t.aircraft = aircraft;
+        t.position = aircraft->transform().position();
+        for (const Target& before : targets_) {
+            if (before.aircraft.get() == aircraft) {
+                if (dt > 0) {
+                    const Vec3 measured = (t.position - before.position) / dt;
+                    t.velocity =
+                        before.tracked ? Lerp(before.velocity, measured, kVelocityBlend) : measured;
+                    t.tracked = true;
+                } else {
+                    t.velocity = before.velocity;
+                    t.tracked = before.tracked;
+                }
+                break;
+            }
+        }
+        seen.push_back(t);
+    }
+    targets_ = std::move(seen);
+
+    Vec3 muzzle{0};
+    const std::optional<RoundFlight> flight = GunFlight(muzzle);
+    const Vec3 eye = inventory_ ? inventory_->transform().position() : Vec3(0);
+    nearest_ = -1;
+    for (std::size_t i = 0; i < targets_.size(); ++i) {
+        Target& t = targets_[i];
+        t.distance = glm::length(t.position - (flight ? muzzle : eye));
+        if (flight) {
+            t.lead = LeadPoint(*flight, muzzle, t.position, t.velocity, dt);
+        }
+        if (nearest_ < 0 || t.distance < targets_[static_cast<std::size_t>(nearest_)].distance) {
+            nearest_ = static_cast<int>(i);
+        }
+    }
+}
+
+void TargetMarkers::ChooseFocus(const Camera& camera) {
+    focus_ = -1;
+    float best = 0;
+    const Vec3 eye = camera.transform().position();
+    const Vec3 ahead = camera.transform().forward();
+    for (std::size_t i = 0; i < targets_.size(); ++i) {
+        const Target& t = targets_[i];
+        if (!t.lead) {
+            continue;
+        }
+        const float facing = glm::dot(Normalized(t.position - eye), ahead);
+        // Only aircraft inside the view (about the diagonal half-angle of the screen).
+        if (facing > 0.8f && (focus_ < 0 || facing > best)) {
+            best = facing;
+            focus_ = static_cast<int>(i);
+        }
+    }
+}
+
+void TargetMarkers::OnGui() {
+    const Camera* camera = Camera::Main(world());
+    if (!camera || targets_.empty()) {
+        return;
+    }
+    const float w = static_cast<float>(world().screen().width);
+    const float h = static_cast<float>(world().screen().height);
+    HudPen pen(Gui::Of(world()), Widget::UiScale(world().screen().width, world().screen().height));
+    const float ui = pen.scale();
+    const Vec2 centre{w * 0.5f, h * 0.5f};
+    // Screen pixels per world unit at one unit of depth.
+    const float focal = h * 0.5f / std::tan(glm::radians(camera->fieldOfView * 0.5f));
+
+    for (std::size_t i = 0; i < targets_.size(); ++i) {
+        const Target& t = targets_[i];
+        const bool isNearest = static_cast<int>(i) == nearest_;
+        const Color color = isNearest ? nearestColor : markerColor;
+        float depth = 0;
+        const Vec2 at = ScreenOf(*camera, t.position, h, depth);
+        const float margin = 4 * ui;
+        const bool onScreen = depth > camera->nearClipPlane && at.x >= margin &&
+                              at.x <= w - margin && at.y >= margin && at.y <= h - margin;
+        if (onScreen) {
+            const float span = aircraftSpan * focal / depth * 1.3f;
+            const float size = std::max(isNearest ? nearestMarkerSize : markerSize, span / ui);
+            pen.Brackets(at, size, isNearest ? 2.5f : 1.5f, color);
+            std::string caption = Metres(t.distance);
+            if (isNearest && t.aircraft) {
+                caption = std::string(AircraftKind(*t.aircraft)) + "  " + caption;
+            }
+            pen.Text(caption, at + Vec2(0, (size * 0.5f + fontSize * 0.9f) * ui),
+                     isNearest ? fontSize + 1 : fontSize, color);
+            continue;
+        }
+        // Off screen: the arrow sits where the line from the centre toward the aircraft meets a
+        // frame inside the screen's edge. Behind the gun the projection mirrors, so the view's
+        // own axes tell the side.
+        Vec2 toward = at - centre;
+        if (depth <= camera->nearClipPlane) {
+            const Vec3 local = glm::inverse(camera->transform().rotation()) *
+                               (t.position - camera->transform().position());
+            toward = {local.x, -local.y};
+            if (glm::length(toward) < 1e-3f) {
+                toward = {0, 1};
+            }
+        }
+        const float inset = edgeInset * ui;
+        const float reach = std::min((centre.x - inset) / std::max(std::abs(toward.x), 1e-4f),
+                                     (centre.y - inset) / std::max(std::abs(toward.y), 1e-4f));
+        const Vec2 edge = centre + toward * reach;
+        const float degrees = glm::degrees(std::atan2(toward.x, -toward.y));
+        if (arrowTexture) {
+            pen.Picture(*arrowTexture, edge, isNearest ? nearestArrowSize : arrowSize, degrees,
+                        color);
+        }
+        if (isNearest) {
+            const Vec2 inward = -glm::normalize(toward);
+            pen.Text(Metres(t.distance), edge + inward * (nearestArrowSize + fontSize) * ui,
+                     fontSize + 1, color);
+        }
+    }
+
+    const Target* aimed = focus();
+    if (!aimed || !aimed->lead || !leadTexture) {
+        return;
+    }
+    float depth = 0;
+    const Vec2 lead = ScreenOf(*camera, *aimed->lead, h, depth);
+    if (depth <= camera->nearClipPlane) {
+        return;
+    }
+    float targetDepth = 0;
+    const Vec2 target = ScreenOf(*camera, aimed->position, h, targetDepth);
+    const bool onTarget = glm::length(lead - centre) <= kOnTargetPixels * ui;
+    const Color color = onTarget ? onTargetColor : leadColor;
+    if (glm::length(lead - target) > leadSize * ui * 0.6f) {
+        Color faint = color;
+        faint.a *= 0.45f;
+        pen.Line(target, lead + glm::normalize(target - lead) * leadSize * ui * 0.5f, 1, faint);
+    }
+    pen.Picture(*leadTexture, lead, onTarget ? leadSize * 1.25f : leadSize, 0, color);
+}
+
+}  // namespace game

@@ -1,0 +1,82 @@
+#pragma once
+
+// Aim aids over the battle: a bracket with its distance on every enemy aircraft on screen, an
+// arrow at the screen's edge toward every one off screen (behind the gun too), the nearest one
+// set apart in colour and size, and a lead reticle on the aircraft nearest the crosshair:
+// where to aim the gun in hand so that its rounds, at their real speed, meet it. Aircraft
+// velocities are read from their motion over the last frames.
+
+#include "support/lead_solver.h"
+
+#include "platform/core/behaviour.h"
+#include "platform/core/texture.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Camera;
+class Inventory;
+}  // namespace engine
+
+namespace game {
+
+class TargetMarkers : public engine::Behaviour {
+public:
+    std::string enemyTag = "Enemy";
+    // Pictures drawn white and tinted: the arrow points up, the reticle is centred.
+    engine::AssetRef<engine::Texture> arrowTexture;
+    engine::AssetRef<engine::Texture> leadTexture;
+    engine::Color markerColor{0.92f, 0.96f, 1.0f, 0.85f};
+    engine::Color nearestColor{1.0f, 0.6f, 0.12f, 1};
+    engine::Color leadColor{0.4f, 1.0f, 0.5f, 0.95f};
+    // Colour of the reticle while the crosshair lies on it: fire now.
+    engine::Color onTargetColor{1.0f, 0.25f, 0.2f, 1};
+    // Layout pixels at 800 x 480; brackets grow with the aircraft's own size on screen.
+    float markerSize = 22;
+    float nearestMarkerSize = 30;
+    float arrowSize = 18;
+    float nearestArrowSize = 26;
+    float edgeInset = 24;
+    float leadSize = 22;
+    float fontSize = 12;
+    // Wingspan taken for an aircraft, in world units, to size its bracket.
+    float aircraftSpan = 14;
+
+    struct Target {
+        engine::Ref<engine::GameObject> aircraft;
+        engine::Vec3 position{0};
+        engine::Vec3 velocity{0};
+        float distance = 0;
+        // Where to aim the gun in hand; none out of its reach.
+        std::optional<engine::Vec3> lead;
+        bool tracked = false;
+    };
+
+    // The enemy aircraft of the last frame step.
+    const std::vector<Target>& targets() const { return targets_; }
+    const Target* nearest() const;
+    // The aircraft in front of the gun closest to the crosshair, whose lead reticle shows.
+    const Target* focus() const;
+    // Where to aim the gun in hand at `aircraft`; none when it is not marked or out of reach.
+    std::optional<engine::Vec3> LeadFor(const engine::GameObject& aircraft) const;
+
+    void Describe(engine::Fields& f) override;
+
+protected:
+    void OnFrame() override;
+    void OnGui() override;
+
+private:
+    void Track();
+    std::optional<RoundFlight> GunFlight(engine::Vec3& muzzle) const;
+    void ChooseFocus(const engine::Camera& camera);
+
+    engine::Ref<engine::Inventory> inventory_;
+    std::vector<Target> targets_;
+    int nearest_ = -1;
+    int focus_ = -1;
+};
+
+}  // namespace game

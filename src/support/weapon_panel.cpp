@@ -1,0 +1,94 @@
+#include "support/weapon_panel.h"
+
+#include "support/hud_pen.h"
+
+#include "platform/core/world.h"
+#include "platform/fps/inventory.h"
+#include "platform/fps/weapon.h"
+#include "platform/gui/gui.h"
+#include "platform/ui/label.h"
+
+#include <cctype>
+#include <cmath>
+
+namespace game {
+
+using namespace engine;
+
+void WeaponPanel::Describe(Fields& f) {
+    Behaviour::Describe(f);
+    f("caption", caption);
+    f("weaponNames", weaponNames);
+    f("shownNames", shownNames);
+    f("hintColor", hintColor);
+    f("hintFontSize", hintFontSize);
+}
+
+std::string WeaponPanel::Shown(const std::string& weaponName) const {
+    for (std::size_t i = 0; i < weaponNames.size() && i < shownNames.size(); ++i) {
+        if (weaponNames[i] == weaponName) {
+            return shownNames[i];
+        }
+    }
+    return weaponName;
+}
+
+std::string WeaponPanel::gunInHand() const {
+    const Weapon* weapon = inventory_ ? inventory_->wielded() : nullptr;
+    return weapon ? Shown(weapon->Name()) : std::string();
+}
+
+std::string WeaponPanel::emptyHint() const {
+    const Weapon* inHand = inventory_ ? inventory_->wielded() : nullptr;
+    if (!inHand || inHand->Ammo() > 0) {
+        return {};
+    }
+    const std::string empty = Shown(inHand->Name()) + " empty";
+    // Keys 1, 2, ... take the rig's weapons in their order.
+    for (std::size_t i = 0; i < inventory_->weapons.size(); ++i) {
+        const Weapon* other = inventory_->weapons[i].get();
+        if (other && other != inHand && other->Ammo() > 0) {
+            std::string takeUp = Shown(other->Name());
+            if (!takeUp.empty()) {
+                takeUp[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(takeUp[0])));
+            }
+            return empty + ": press " + std::to_string(i + 1) + " for the " + takeUp;
+        }
+    }
+    return empty + ", and no other gun has rounds";
+}
+
+void WeaponPanel::OnFrame() {
+    if (!inventory_) {
+        if (GameObject* player = world().FindWithTag("Player")) {
+            inventory_ = player->GetComponent<Inventory>();
+        }
+    }
+    if (!label_ && caption) {
+        label_ = caption->GetComponent<Label>();
+    }
+    if (label_) {
+        const std::string name = gunInHand();
+        if (!name.empty()) {
+            label_->text = name;
+        }
+    }
+}
+
+void WeaponPanel::OnGui() {
+    const std::string hint = emptyHint();
+    if (hint.empty()) {
+        return;
+    }
+    const Screen& screen = world().screen();
+    HudPen pen(Gui::Of(world()), Widget::UiScale(screen.width, screen.height));
+    // Below the crosshair, clear of the kill notices above it; it pulses to draw the eye.
+    Color color = hintColor;
+    color.a *= 0.75f + 0.25f * std::sin(clock().realtime() * 6);
+    pen.Text(hint,
+             {static_cast<float>(screen.width) * 0.5f,
+              static_cast<float>(screen.height) * 0.5f + 70 * pen.scale()},
+             hintFontSize, color);
+}
+
+}  // namespace game
