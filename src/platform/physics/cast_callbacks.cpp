@@ -12,6 +12,10 @@ namespace engine {
 namespace {
 
 bool AcceptsAny(const btBroadphaseProxy* proxy, const VolumeFilter& filter) {
+    // The object's layers first (see PairFilter).
+    if ((static_cast<LayerMask>(proxy->m_collisionFilterGroup) & filter.Reach()) == 0) {
+        return false;
+    }
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     bool any = false;
     ForEachVolume(object, [&](const Collider& volume) { any = any || filter.Accept(volume); });
@@ -32,8 +36,14 @@ VolumeRayCallback::VolumeRayCallback(const btVector3& from, const btVector3& to,
 }
 
 bool VolumeRayCallback::needsCollision(btBroadphaseProxy* proxy) const {
+    if ((static_cast<LayerMask>(proxy->m_collisionFilterGroup) & filter_.Reach()) == 0) {
+        return false;
+    }
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (skipPlanes && object->getCollisionShape()->getShapeType() == STATIC_PLANE_PROXYTYPE) {
+        return false;
+    }
     if (nearTriggers) {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) {
             if (Collider* volume = VolumeOf(object, -1)) {
                 nearTriggers->push_back(volume);
@@ -56,7 +66,7 @@ btScalar VolumeRayCallback::addSingleResult(btCollisionWorld::LocalRayResult& re
                                      : result.m_collisionObject->getWorldTransform().getBasis() *
                                            result.m_hitNormalLocal;
         const btVector3 along = m_rayToWorld - m_rayFromWorld;
-        const bool startsInside = result.m_hitFraction * along.length() < 1e-5f;
+        const bool startsInside = result.m_hitFraction * along.length() < kInside;
         if (startsInside || normal.dot(along) >= 0) {
             return m_closestHitFraction;
         }

@@ -22,8 +22,12 @@ public:
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
                              bool normalInWorldSpace) override;
 
+    // A surface this close to the ray's start counts as one it starts inside of.
+    static constexpr float kInside = 1e-5f;
     // Surfaces the ray starts inside of or leaves are passed through (for sweeps).
     bool onlyEntering = false;
+    // Plane volumes are passed through (sweeps test them themselves).
+    bool skipPlanes = false;
     // When set, the volumes of trigger objects whose bounds the ray passes are listed here
     // and not hit (sweeps test them themselves).
     std::vector<Collider*>* nearTriggers = nullptr;

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
+#include <unordered_set>
 
 namespace engine {
 
@@ -32,6 +32,7 @@ struct ColliderState {
     Vec3 builtScale{1};
     Vec3 builtCenter{0};
     bool builtTrigger = false;
+    int builtLayer = 0;
 
     // Its own Bullet object when it is not a solid part of a body: static, trigger or plane.
     std::unique_ptr<btCollisionObject> standalone;
@@ -39,7 +40,7 @@ struct ColliderState {
     std::uint64_t syncedVersion = 0;
 
     // Ids of volumes it never touches.
-    std::vector<std::uint64_t> ignored;
+    std::unordered_set<std::uint64_t> ignored;
 };
 
 }  // namespace engine

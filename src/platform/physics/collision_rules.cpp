@@ -35,22 +35,28 @@ bool CollisionRules::LayersCollide(int a, int b) const {
 }
 
 void CollisionRules::Ignore(Collider& a, Collider& b, bool ignore) {
-    auto set = [ignore](ColliderState& self, std::uint64_t other) {
-        auto& list = self.ignored;
-        const bool present = std::find(list.begin(), list.end(), other) != list.end();
-        if (ignore && !present) {
-            list.push_back(other);
-        } else if (!ignore && present) {
-            std::erase(list, other);
-        }
-    };
-    set(a.state(), b.state().id);
-    set(b.state(), a.state().id);
+    if (ignore) {
+        a.state().ignored.insert(b.state().id);
+        b.state().ignored.insert(a.state().id);
+    } else {
+        a.state().ignored.erase(b.state().id);
+        b.state().ignored.erase(a.state().id);
+    }
 }
 
 bool CollisionRules::Ignoring(const Collider& a, const Collider& b) {
-    const auto& list = a.state().ignored;
-    return !list.empty() && std::find(list.begin(), list.end(), b.state().id) != list.end();
+    const auto& set = a.state().ignored;
+    return !set.empty() && set.count(b.state().id) > 0;
+}
+
+LayerMask CollisionRules::CollidesWith(LayerMask layers) const {
+    LayerMask with = 0;
+    for (unsigned layer = 0; layers != 0; ++layer, layers >>= 1) {
+        if (layers & 1u) {
+            with |= masks_[layer];
+        }
+    }
+    return with;
 }
 
 bool CollisionRules::MayTouch(const Collider& a, const Collider& b) const {

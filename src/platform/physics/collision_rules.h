@@ -2,6 +2,8 @@
 
 // Which pairs of volumes may touch: the layer collision matrix and ignored pairs.
 
+#include "platform/physics/layer_mask.h"
+
 #include <array>
 #include <cstdint>
 
@@ -15,6 +17,8 @@ public:
 
     void SetLayersCollide(int a, int b, bool collide);
     bool LayersCollide(int a, int b) const;
+    // The layers that collide with any of `layers`.
+    LayerMask CollidesWith(LayerMask layers) const;
 
     static void Ignore(Collider& a, Collider& b, bool ignore);
     static bool Ignoring(const Collider& a, const Collider& b);

@@ -35,6 +35,15 @@ bool Crosses(btCollisionObject& object, const btVector3& from, const btVector3& 
 }  // namespace
 
 void PhysicsWorld::Impl::StepFastBodies(float step) {
+    if (records.empty()) {
+        return;
+    }
+    planes.clear();
+    for (Collider* plane : solidPlanes) {
+        const Transform& t = plane->transform();
+        planes.push_back(
+            {plane, ToBullet(t.rotation() * kUp), ToBullet(t.TransformPoint(plane->center))});
+    }
     for (PhysicsBody* body : records) {
         StepFastBody(*body, step);
     }
@@ -50,101 +59,125 @@ void PhysicsWorld::Impl::StepFastBodies(float step) {
 void PhysicsWorld::Impl::StepFastBody(PhysicsBody& body, float step) {
     BodyState& s = body.state();
     btRigidBody& rigid = *s.rigid;
-    const btTransform& start = rigid.getWorldTransform();
+    const btTransform start = rigid.getWorldTransform();
     btTransform placement = start;
-    if (rigid.getAngularVelocity().isZero() && rigid.getTotalTorque().isZero()) {
-        // Not turning, as rounds fly: Bullet's integration without its rotation.
-        btVector3 velocity =
-            rigid.getLinearVelocity() +
-            (rigid.getTotalForce() * rigid.getInvMass() + rigid.getGravity()) * step;
-        velocity *= btPow(btScalar(1) - rigid.getLinearDamping(), step);
-        rigid.setLinearVelocity(velocity);
-        placement.setOrigin(start.getOrigin() + velocity * step);
-    } else {
+    const bool turning = !rigid.getAngularVelocity().isZero() || !rigid.getTotalTorque().isZero();
+    if (turning) {
         rigid.applyGravity();
         rigid.integrateVelocities(step);
         rigid.applyDamping(step);
         rigid.predictIntegratedTransform(step, placement);
+    } else {
+        // As rounds fly: Bullet's integration without its rotation.
+        btVector3 velocity =
+            rigid.getLinearVelocity() +
+            (rigid.getTotalForce() * rigid.getInvMass() + rigid.getGravity()) * step;
+        if (rigid.getLinearDamping() > 0) {
+            velocity *= btPow(btScalar(1) - rigid.getLinearDamping(), step);
+        }
+        rigid.setLinearVelocity(velocity);
+        placement.setOrigin(start.getOrigin() + velocity * step);
     }
     rigid.clearForces();
     const btVector3 next = rigid.getLinearVelocity();
     s.velocityBefore = ToEngine(next);
     const btScalar speed = next.length();
     const btScalar travel = speed * step;
-    s.sweptStart = ToEngine(start * ToBullet(s.sweptOffset));
-    s.sweptEnd = s.sweptStart;
-    if (travel < kStill) {
-        if (!(placement == start)) {
-            rigid.proceedToTransform(placement);
-            WritePlacement(body);
-        }
-        return;
-    }
-
-    const btVector3 direction = next / speed;
     const btVector3 from = start * ToBullet(s.sweptOffset);
-    const float radius = s.sweptRadius;
-    // Far enough to find a surface met at a slant of a few degrees.
-    const btScalar reach = travel + radius / kGrazing;
-    const btVector3 to = from + direction * reach;
+    s.sweptStart = ToEngine(from);
+    s.sweptEnd = s.sweptStart;
 
-    Collider& mover = *s.parts.front();
+    if (travel >= kStill) {
+        const btVector3 direction = next / speed;
+        const float radius = s.sweptRadius;
+        // Far enough to find a surface met at a slant of a few degrees.
+        const btScalar reach = travel + radius / kGrazing;
+        Collider& mover = *s.parts.front();
+        const SweepHit hit = Sweep(mover, from, from + direction * reach);
+        if (hit.volume) {
+            // Back from the hit along the path until the sphere just touches the surface.
+            const btScalar facing = std::max<btScalar>(-direction.dot(hit.normal), kGrazing);
+            btScalar advance = hit.fraction * reach - radius / facing;
+            if (advance <= travel) {
+                advance = std::max<btScalar>(advance, 0);
+                const btScalar inward = next.dot(hit.normal);
+                const btVector3 along = inward < 0 ? next - hit.normal * inward : next;
+                const btScalar left = step * (1 - advance / travel);
+                placement.setOrigin(start.getOrigin() + direction * advance + along * left);
+                rigid.setLinearVelocity(along);
+                PushTarget(hit, rigid, next);
+                touches.Offer(mover, *hit.volume, ToEngine(hit.point), ToEngine(hit.normal), 0);
+            }
+        }
+        const btVector3 end = placement * ToBullet(s.sweptOffset);
+        s.sweptEnd = ToEngine(end);
+        for (Collider* trigger : nearTriggers) {
+            if (rules.MayTouch(mover, *trigger) &&
+                (trigger->OverlapsSphere(s.sweptEnd, radius) ||
+                 Crosses(*trigger->state().standalone, from, end))) {
+                touches.Offer(mover, *trigger, s.sweptEnd, Vec3(0), 0);
+            }
+        }
+    }
+    if (!(placement == start)) {
+        if (turning) {
+            rigid.proceedToTransform(placement);
+        } else {
+            rigid.setWorldTransform(placement);
+            rigid.setInterpolationWorldTransform(placement);
+        }
+        WritePlacement(body);
+    }
+}
+
+// The nearest solid surface the ray from `from` to `to` enters: Bullet's world for volumes,
+// the solid planes worked out here (Bullet meets a plane as two huge triangles).
+PhysicsWorld::Impl::SweepHit PhysicsWorld::Impl::Sweep(const Collider& mover, const btVector3& from,
+                                                       const btVector3& to) {
     TouchFilter filter(rules, mover);
-    VolumeRayCallback hit(from, to, filter);
-    hit.onlyEntering = true;
+    VolumeRayCallback ray(from, to, filter);
+    ray.onlyEntering = true;
+    ray.skipPlanes = true;
     nearTriggers.clear();
-    hit.nearTriggers = &nearTriggers;
-    bullet.rayTest(from, to, hit);
-
-    if (hit.hasHit()) {
-        // Back from the hit along the path until the sphere just touches the surface.
-        const btVector3 normal = hit.m_hitNormalWorld.normalized();
-        const btScalar facing = std::max<btScalar>(-direction.dot(normal), kGrazing);
-        btScalar advance = hit.m_closestHitFraction * reach - radius / facing;
-        if (advance <= travel) {
-            advance = std::max<btScalar>(advance, 0);
-            const btScalar inward = next.dot(normal);
-            const btVector3 along = inward < 0 ? next - normal * inward : next;
-            const btScalar left = step * (1 - advance / travel);
-            placement.setOrigin(start.getOrigin() + direction * advance + along * left);
-            rigid.setLinearVelocity(along);
-            PushTarget(hit, rigid, next, normal);
-            touches.Offer(mover, *hit.hitVolume, ToEngine(hit.m_hitPointWorld), ToEngine(normal),
-                          0);
+    ray.nearTriggers = &nearTriggers;
+    bullet.rayTest(from, to, ray);
+    SweepHit hit;
+    if (ray.hasHit()) {
+        hit = {ray.hitVolume, ray.m_collisionObject, ray.m_closestHitFraction,
+               ray.m_hitNormalWorld.normalized(), ray.m_hitPointWorld};
+    }
+    const btScalar length = (to - from).length();
+    for (const PlacedPlane& plane : planes) {
+        const btScalar above = (from - plane.point).dot(plane.normal);
+        const btScalar below = (to - plane.point).dot(plane.normal);
+        if (above <= 0 || below >= 0) {
+            continue;  // starts inside, or does not reach it
+        }
+        const btScalar fraction = above / (above - below);
+        if (fraction < hit.fraction && fraction * length >= VolumeRayCallback::kInside &&
+            filter.Accept(*plane.volume)) {
+            hit = {plane.volume, nullptr, fraction, plane.normal, from.lerp(to, fraction)};
         }
     }
-    const btVector3 end = placement * ToBullet(s.sweptOffset);
-    s.sweptEnd = ToEngine(end);
-    for (Collider* trigger : nearTriggers) {
-        if (!rules.MayTouch(mover, *trigger) || !trigger->state().standalone) {
-            continue;
-        }
-        const Vec3 at = ToEngine(end);
-        if (trigger->OverlapsSphere(at, radius) ||
-            Crosses(*trigger->state().standalone, from, end)) {
-            touches.Offer(mover, *trigger, at, Vec3(0), 0);
-        }
-    }
-    rigid.proceedToTransform(placement);
-    WritePlacement(body);
+    return hit;
 }
 
 // The momentum a fast body loses on a dynamic body goes to that body.
-void PhysicsWorld::Impl::PushTarget(const VolumeRayCallback& hit, const btRigidBody& mover,
-                                    const btVector3& velocity, const btVector3& normal) {
-    PhysicsBody* other = BodyOf(hit.m_collisionObject);
+void PhysicsWorld::Impl::PushTarget(const SweepHit& hit, const btRigidBody& mover,
+                                    const btVector3& velocity) {
+    PhysicsBody* other = BodyOf(hit.object);
     if (!other || other->isKinematic || !other->state().inBullet) {
         return;
     }
     btRigidBody& target = *other->state().rigid;
-    const btScalar approach = -velocity.dot(normal);
+    const btScalar approach = -velocity.dot(hit.normal);
     const btScalar massA = 1 / mover.getInvMass();
     const btScalar massB = target.getInvMass() > 0 ? 1 / target.getInvMass() : 0;
     if (approach > 0 && massB > 0) {
         const btScalar impulse = approach * massA * massB / (massA + massB);
         target.activate(true);
-        target.applyImpulse(-normal * impulse,
-                            hit.m_hitPointWorld - target.getWorldTransform().getOrigin());
+        target.applyImpulse(-hit.normal * impulse,
+                            hit.point - target.getWorldTransform().getOrigin());
     }
 }
 

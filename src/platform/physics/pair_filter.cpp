@@ -4,6 +4,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/collider_state.h"
 #include "platform/physics/collision_rules.h"
+#include "platform/physics/layer_mask.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
@@ -31,6 +32,11 @@ PairFilter::PairFilter(const CollisionRules& rules) : rules_(rules) {
 }
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    // Each object carries the layers of its volumes and the layers those collide with.
+    if ((static_cast<LayerMask>(a->m_collisionFilterGroup) &
+         static_cast<LayerMask>(b->m_collisionFilterMask)) == 0) {
+        return false;
+    }
     const auto* first = static_cast<const btCollisionObject*>(a->m_clientObject);
     const auto* second = static_cast<const btCollisionObject*>(b->m_clientObject);
     bool any = false;

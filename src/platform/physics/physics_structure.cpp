@@ -181,6 +181,7 @@ void PhysicsWorld::Impl::AddCollider(Collider& collider) {
     s.rules = &rules;
     s.slot = colliders.size();
     colliders.push_back(&collider);
+    byId[s.id] = &collider;
     QueueAttach(collider);
 }
 
@@ -188,12 +189,13 @@ void PhysicsWorld::Impl::RemoveCollider(Collider& collider) {
     ColliderState& s = collider.state();
     // Ignored pairs end with the volume's time in the world, so short-lived rounds do not pile
     // up in the lists of the volumes they were kept from.
-    for (Collider* other : colliders) {
-        if (other != &collider && !s.ignored.empty()) {
-            std::erase(other->state().ignored, s.id);
+    for (std::uint64_t other : s.ignored) {
+        if (const auto found = byId.find(other); found != byId.end()) {
+            found->second->state().ignored.erase(s.id);
         }
     }
     s.ignored.clear();
+    byId.erase(s.id);
     touches.Forget(collider);
     Detach(collider);
     if (s.queued) {
@@ -252,6 +254,7 @@ void PhysicsWorld::Impl::Attach(Collider& collider) {
     s.builtScale = scale;
     s.builtCenter = collider.center;
     s.builtTrigger = collider.isTrigger;
+    s.builtLayer = collider.object().layer();
     s.body = OwnerOf(collider);
     s.syncedVersion = collider.transform().version();
     s.attached = true;
@@ -285,8 +288,12 @@ void PhysicsWorld::Impl::Attach(Collider& collider) {
     }
     object.setCollisionFlags(flags);
     object.setWorldTransform(VolumePlacement(collider));
-    bullet.addCollisionObject(&object, btBroadphaseProxy::DefaultFilter,
-                              btBroadphaseProxy::AllFilter);
+    if (shape.kind == ColliderShape::Kind::Plane && !collider.isTrigger) {
+        solidPlanes.push_back(&collider);
+    }
+    const LayerMask layers = LayerBit(s.builtLayer);
+    bullet.addCollisionObject(&object, static_cast<int>(layers),
+                              static_cast<int>(rules.CollidesWith(layers)));
 }
 
 void PhysicsWorld::Impl::Detach(Collider& collider) {
@@ -298,6 +305,7 @@ void PhysicsWorld::Impl::Detach(Collider& collider) {
     if (s.standalone) {
         bullet.removeCollisionObject(s.standalone.get());
         s.standalone.reset();
+        std::erase(solidPlanes, &collider);
         if (s.body) {
             std::erase(s.body->state().followers, &collider);
         }
@@ -359,8 +367,12 @@ void PhysicsWorld::Impl::Rebuild(PhysicsBody& body) {
         records.push_back(&body);
         return;
     }
-    bullet.addRigidBody(s.rigid.get(), btBroadphaseProxy::DefaultFilter,
-                        btBroadphaseProxy::AllFilter);
+    LayerMask layers = 0;
+    for (Collider* part : s.parts) {
+        layers |= LayerBit(part->state().builtLayer);
+    }
+    bullet.addRigidBody(s.rigid.get(), static_cast<int>(layers),
+                        static_cast<int>(rules.CollidesWith(layers)));
     s.inBullet = true;
 }
 

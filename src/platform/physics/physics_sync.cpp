@@ -24,7 +24,7 @@ void PhysicsWorld::Impl::SyncVolumes() {
         if (!s.attached) {
             continue;
         }
-        if (collider.isTrigger != s.builtTrigger) {
+        if (collider.isTrigger != s.builtTrigger || collider.object().layer() != s.builtLayer) {
             QueueAttach(collider);
             continue;
         }

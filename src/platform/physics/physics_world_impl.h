@@ -14,13 +14,14 @@
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 class Behaviour;
 class Collider;
-class VolumeRayCallback;
 class PhysicsBody;
 class VolumeFilter;
 
@@ -70,10 +71,22 @@ struct PhysicsWorld::Impl {
     void ForgetTriggerContacts();
 
     // --- small fast bodies, kept out of Bullet's world (fast_bodies.cpp) ---
+    struct SweepHit {
+        Collider* volume = nullptr;
+        const btCollisionObject* object = nullptr;  // none for a plane
+        btScalar fraction = 1;
+        btVector3 normal{0, 0, 0};
+        btVector3 point{0, 0, 0};
+    };
+    struct PlacedPlane {
+        Collider* volume;
+        btVector3 normal;
+        btVector3 point;
+    };
     void StepFastBodies(float step);
     void StepFastBody(PhysicsBody& body, float step);
-    void PushTarget(const VolumeRayCallback& hit, const btRigidBody& mover,
-                    const btVector3& velocity, const btVector3& normal);
+    SweepHit Sweep(const Collider& mover, const btVector3& from, const btVector3& to);
+    void PushTarget(const SweepHit& hit, const btRigidBody& mover, const btVector3& velocity);
 
     // --- events (physics_events.cpp) ---
     void GatherTouches();
@@ -102,8 +115,11 @@ struct PhysicsWorld::Impl {
     // Bodies kept as records instead of in Bullet's world.
     std::vector<PhysicsBody*> records;
     std::vector<Collider*> nearTriggers;  // scratch list of one sweep
+    std::vector<Collider*> solidPlanes;   // solid plane volumes in the world
+    std::vector<PlacedPlane> planes;      // where they are this step
     FastBodyPairs fastPairs;
     std::vector<Collider*> colliders;
+    std::unordered_map<std::uint64_t, Collider*> byId;  // the registered volumes by id
     std::vector<Collider*> attachQueue;
     std::vector<PhysicsBody*> rebuildQueue;
     std::vector<TouchPair> began;

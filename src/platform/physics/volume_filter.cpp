@@ -13,6 +13,9 @@ bool LayerFilter::Accept(const Collider& volume) const {
     return triggers_ == QueryTriggers::Collide || !volume.isTrigger;
 }
 
+TouchFilter::TouchFilter(const CollisionRules& rules, const Collider& mover)
+    : rules_(rules), mover_(mover), reach_(rules.CollidesWith(LayerBit(mover.object().layer()))) {}
+
 bool TouchFilter::Accept(const Collider& volume) const {
     return !volume.isTrigger && rules_.MayTouch(mover_, volume);
 }

@@ -13,6 +13,8 @@ class VolumeFilter {
 public:
     virtual ~VolumeFilter() = default;
     virtual bool Accept(const Collider& volume) const = 0;
+    // Every layer of a volume it may accept.
+    virtual LayerMask Reach() const = 0;
 };
 
 // Queries: volumes on the mask's layers, triggers if asked for.
@@ -20,6 +22,7 @@ class LayerFilter final : public VolumeFilter {
 public:
     LayerFilter(LayerMask mask, QueryTriggers triggers) : mask_(mask), triggers_(triggers) {}
     bool Accept(const Collider& volume) const override;
+    LayerMask Reach() const override { return mask_; }
 
 private:
     LayerMask mask_;
@@ -29,13 +32,14 @@ private:
 // Sweeps of a moving volume: the solid volumes it may touch.
 class TouchFilter final : public VolumeFilter {
 public:
-    TouchFilter(const CollisionRules& rules, const Collider& mover)
-        : rules_(rules), mover_(mover) {}
+    TouchFilter(const CollisionRules& rules, const Collider& mover);
     bool Accept(const Collider& volume) const override;
+    LayerMask Reach() const override { return reach_; }
 
 private:
     const CollisionRules& rules_;
     const Collider& mover_;
+    LayerMask reach_;
 };
 
 }  // namespace engine
