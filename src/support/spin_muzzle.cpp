@@ -1,6 +1,7 @@
 #include "support/spin_muzzle.h"
 
 #include "platform/core/input.h"
+#include "platform/fps/rig_input.h"
 
 namespace game {
 
@@ -13,10 +14,15 @@ void SpinMuzzle::Describe(Fields& f) {
 
 void SpinMuzzle::OnStart() {
     rotationSpeed = 0;
+    rigInput_ = object().GetComponentInParent<RigInput>(true);
+}
+
+bool SpinMuzzle::FireHeld() {
+    return rigInput_ ? rigInput_->FireHeld() : input().GetButton("Fire1");
 }
 
 void SpinMuzzle::OnFrame() {
-    if (input().GetButton("Fire1")) {
+    if (FireHeld()) {
         rotationSpeed = Lerp(rotationSpeed, rotationSpeedMax, deltaTime() * 2);
     } else {
         rotationSpeed = Lerp(rotationSpeed, 0, deltaTime() * 3);

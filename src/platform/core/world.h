@@ -57,6 +57,12 @@ class Clickable {
 public:
     virtual ~Clickable() = default;
     virtual void Click() = 0;
+    // Whether a press at this point (pixels, origin bottom left) would be the widget's, so no
+    // gameplay control takes it.
+    virtual bool TakesPressAt(Vec2 point) const {
+        (void)point;
+        return false;
+    }
 };
 
 struct Screen {

@@ -73,11 +73,27 @@ void Inventory::OnStart() {
 }
 
 void Inventory::OnFrame() {
-    if (rigInput_) {
-        if (int key = rigInput_->WeaponKeyPressed(); key >= 0) {
-            Wield(key);
+    if (!rigInput_) {
+        return;
+    }
+    if (int key = rigInput_->WeaponKeyPressed(); key >= 0) {
+        Wield(key);
+    }
+    const Weapon* w = wielded();
+    if (switchWhenEmpty && w && w->IsEmpty() && rigInput_->FireHeld()) {
+        WieldLoaded();
+    }
+}
+
+bool Inventory::WieldLoaded() {
+    const int n = static_cast<int>(weapons.size());
+    for (int step = 1; step < n; ++step) {
+        const int i = ((current_ < 0 ? 0 : current_) + step) % n;
+        if (weapons[i] && !weapons[i]->IsEmpty()) {
+            return Wield(i);
         }
     }
+    return false;
 }
 
 void Inventory::ShowWielded() {
@@ -93,6 +109,7 @@ void Inventory::Describe(Fields& f) {
     Behaviour::Describe(f);
     f("weapons", weapons);
     f("startWeapon", startWeapon);
+    f("switchWhenEmpty", switchWhenEmpty);
 }
 
 void Inventory::DescribeMethods(MethodTable& m) {

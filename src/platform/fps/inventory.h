@@ -2,7 +2,8 @@
 
 // The rig's weapons: which one is wielded (only its object is active), and the loaded
 // ammunition of each, at most its capacity. Keys 1 and 2 wield the first and second weapon;
-// a widget can call NextWeapon or SelectWeapon.
+// a widget can call NextWeapon or SelectWeapon. With `switchWhenEmpty`, firing an empty weapon
+// wields the next one that has ammunition instead.
 
 #include "platform/core/behaviour.h"
 
@@ -19,6 +20,7 @@ class Inventory : public Behaviour {
 public:
     std::vector<Ref<Weapon>> weapons;  // in key order; empty: every weapon under the rig
     int startWeapon = 0;               // wielded at start-up unless one was chosen before
+    bool switchWhenEmpty = true;
 
     Weapon* wielded() const;
     int wieldedIndex() const { return current_; }
@@ -43,6 +45,8 @@ protected:
 
 private:
     void ShowWielded();
+    // Wields the next weapon after the wielded one that has ammunition; false if none has.
+    bool WieldLoaded();
     void SetWeaponByName(const std::string& name) { WieldByName(name); }
 
     int current_ = -1;

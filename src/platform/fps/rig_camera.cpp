@@ -35,14 +35,35 @@ void RigCamera::OnStart() {
     rigInput_ = object().GetComponentInParent<RigInput>(true);
 }
 
+float RigCamera::KeySpeedAfter(float heldFor) const {
+    if (keyRampTime <= 0 || heldFor >= keyRampTime) {
+        return keySpeed;
+    }
+    return Lerp(std::min(keySpeedMin, keySpeed), keySpeed, std::max(heldFor, 0.0f) / keyRampTime);
+}
+
 void RigCamera::OnFrame() {
     RigInput* in = rigInput();
     if (!in || world().clock().timeScale() == 0) {
         return;
     }
     const float flip = invertPitch ? -1.0f : 1.0f;
-    const Vec2 drag = in->MouseDrag() * dragSensitivity + in->SwipeDrag() * swipeSensitivity +
-                      in->AimKeys() * keySpeed * deltaTime();
+    const float perPixel = 1.0f / static_cast<float>(std::max(world().screen().height, 1));
+    const Vec2 keys = in->AimKeys();
+    Vec2 keyTurn(0);
+    for (int axis = 0; axis < 2; ++axis) {
+        if (keys[axis] == 0 || keys[axis] != keyDirection_[axis]) {
+            keyHeld_[axis] = 0;
+        }
+        keyDirection_[axis] = keys[axis];
+        // The speed over this frame: the mean of its start and its end.
+        const float start = KeySpeedAfter(keyHeld_[axis]);
+        keyHeld_[axis] += keys[axis] != 0 ? deltaTime() : 0;
+        keyTurn[axis] = keys[axis] * 0.5f * (start + KeySpeedAfter(keyHeld_[axis])) * deltaTime();
+    }
+    const Vec2 drag =
+        (in->MouseDrag() * dragSensitivity + in->SwipeDrag() * swipeSensitivity) * perPixel +
+        keyTurn;
     if (drag.x != 0 || drag.y != 0) {
         Turn(drag.x, drag.y * flip);
     }
@@ -76,7 +97,9 @@ void RigCamera::Describe(Fields& f) {
     f("maxPitch", maxPitch);
     f("dragSensitivity", dragSensitivity);
     f("swipeSensitivity", swipeSensitivity);
+    f("keySpeedMin", keySpeedMin);
     f("keySpeed", keySpeed);
+    f("keyRampTime", keyRampTime);
     f("invertPitch", invertPitch);
 }
 

@@ -5,6 +5,10 @@
 // to its parent, within limits set in scene data. It aims by mouse drag, touch swipe and the
 // aim keys, read through the rig's input; other controls (a touch stick, a built-in gunner)
 // turn it with Turn or AimAt. Nothing aims while game time is stopped.
+//
+// A drag across the whole height of the screen turns `dragSensitivity` degrees, whatever the
+// screen's resolution. An aim key held down turns at `keySpeedMin` degrees a second at first,
+// for fine aim, and speeds up to `keySpeed` over `keyRampTime` seconds while it is held.
 
 #include "platform/core/behaviour.h"
 
@@ -16,14 +20,19 @@ class RigCamera : public Behaviour {
 public:
     float yaw = 0;    // degrees to the right of the parent's forward
     float pitch = 0;  // degrees above the parent's horizon
-    float minYaw = -150;
-    float maxYaw = 150;  // a range of 360 or more turns freely
+    float minYaw = -180;
+    float maxYaw = 180;  // a range of 360 or more turns freely
     float minPitch = -10;
     float maxPitch = 70;
-    float dragSensitivity = 0.2f;   // degrees per pixel of mouse drag
-    float swipeSensitivity = 0.2f;  // degrees per pixel of touch swipe
-    float keySpeed = 60;            // degrees per second while an aim key is held
+    float dragSensitivity = 100;   // degrees per screen height of mouse drag
+    float swipeSensitivity = 100;  // degrees per screen height of touch swipe
+    float keySpeedMin = 30;        // degrees per second when an aim key goes down
+    float keySpeed = 90;           // degrees per second once it has been held `keyRampTime`
+    float keyRampTime = 0.5f;
     bool invertPitch = false;
+
+    // Degrees a second an aim key turns after being held `heldFor` seconds.
+    float KeySpeedAfter(float heldFor) const;
 
     // Adds to the aim, then keeps it within the limits.
     void Turn(float yawDegrees, float pitchDegrees);
@@ -44,6 +53,8 @@ private:
     RigInput* rigInput();
 
     Ref<RigInput> rigInput_;
+    Vec2 keyHeld_{0};  // seconds each aim axis has been held in its direction
+    Vec2 keyDirection_{0};
 };
 
 }  // namespace engine

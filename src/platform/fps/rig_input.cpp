@@ -11,6 +11,23 @@ float Axis(const Input& in, Key negative, Key negativeAlt, Key positive, Key pos
     return (in.GetKey(positive) || in.GetKey(positiveAlt) ? 1.0f : 0.0f) -
            (in.GetKey(negative) || in.GetKey(negativeAlt) ? 1.0f : 0.0f);
 }
+
+bool AnyDesktopInput(const Input& in) {
+    if (in.pointerDelta() != Vec2(0)) {
+        return true;
+    }
+    for (int b = 0; b < Input::kMouseButtons; ++b) {
+        if (in.GetMouseButtonDown(b)) {
+            return true;
+        }
+    }
+    for (int k = 1; k < static_cast<int>(Key::Count); ++k) {
+        if (in.GetKeyDown(static_cast<Key>(k))) {
+            return true;
+        }
+    }
+    return false;
+}
 }  // namespace
 
 Vec2 RigInput::ReadAimKeys(const Input& in) {
@@ -18,17 +35,21 @@ Vec2 RigInput::ReadAimKeys(const Input& in) {
             Axis(in, Key::Down, Key::S, Key::Up, Key::W)};
 }
 
-Vec2 RigInput::MouseDrag() const {
+bool RigInput::OnUi(const World& world, Vec2 point) {
+    for (const Clickable* widget : world.FindObjectsOfType<Clickable>()) {
+        if (widget->TakesPressAt(point)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Vec2 RigInput::MouseDrag() {
     if (!AllowGameplayInput) {
         return Vec2(0);
     }
-    const Input& in = input();
-    for (int b = 0; b < Input::kMouseButtons; ++b) {
-        if (in.GetMouseButton(b)) {
-            return in.pointerDelta();
-        }
-    }
-    return Vec2(0);
+    Track();
+    return mouseAim_;
 }
 
 Vec2 RigInput::SwipeDrag() {
@@ -39,7 +60,7 @@ Vec2 RigInput::SwipeDrag() {
     Vec2 sum(0);
     for (const Touch& t : input().touches()) {
         auto owner = touchOwners_.find(t.id);
-        if (owner == touchOwners_.end() || owner->second == nullptr) {
+        if (owner != touchOwners_.end() && !owner->second.owner && !owner->second.ui) {
             sum += t.delta;
         }
     }
@@ -53,8 +74,22 @@ Vec2 RigInput::AimKeys() const {
     return ReadAimKeys(input());
 }
 
-bool RigInput::FireHeld() const {
-    return AllowGameplayInput && input().GetButton("Fire1");
+bool RigInput::FireHeld() {
+    if (!AllowGameplayInput) {
+        return false;
+    }
+    Track();
+    if (input().GetKey(Key::LeftControl) || press_ == Press::Fire || clickShot_) {
+        return true;
+    }
+    for (const Touch& t : input().touches()) {
+        auto owner = touchOwners_.find(t.id);
+        if (t.phase != Touch::Phase::Ended && owner != touchOwners_.end() && owner->second.owner &&
+            owner->second.role == ZoneRole::Fire) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int RigInput::WeaponKeyPressed() const {
@@ -71,21 +106,27 @@ int RigInput::WeaponKeyPressed() const {
     return -1;
 }
 
-void RigInput::ReserveTouchZone(const Referable& owner, Vec4 zone) {
+RigInput::Device RigInput::device() {
+    Track();
+    return device_;
+}
+
+void RigInput::ReserveTouchZone(const Referable& owner, Vec4 zone, ZoneRole role) {
     for (Zone& z : zones_) {
         if (z.owner == &owner) {
             z.rect = zone;
+            z.role = role;
             return;
         }
     }
-    zones_.push_back({&owner, owner.lifeline(), zone});
+    zones_.push_back({&owner, owner.lifeline(), zone, role});
 }
 
 void RigInput::ReleaseTouchZone(const Referable& owner) {
     std::erase_if(zones_, [&](const Zone& z) { return z.owner == &owner; });
     for (auto& [id, o] : touchOwners_) {
-        if (o == &owner) {
-            o = nullptr;
+        if (o.owner == &owner) {
+            o.owner = nullptr;
         }
     }
 }
@@ -93,7 +134,7 @@ void RigInput::ReleaseTouchZone(const Referable& owner) {
 bool RigInput::TouchBelongsTo(int touchId, const Referable& owner) {
     Track();
     auto found = touchOwners_.find(touchId);
-    return found != touchOwners_.end() && found->second == &owner;
+    return found != touchOwners_.end() && found->second.owner == &owner;
 }
 
 bool RigInput::ZoneContains(Vec4 zone, Vec2 point) {
@@ -111,23 +152,79 @@ void RigInput::Track() {
         auto life = z.life.lock();
         return !life || !life->alive;
     });
+    TrackMouse();
+    TrackTouches();
+    const Input& in = input();
+    if (std::any_of(in.touches().begin(), in.touches().end(),
+                    [](const Touch& t) { return t.phase == Touch::Phase::Began; })) {
+        device_ = Device::Touch;
+    } else if (std::all_of(in.touches().begin(), in.touches().end(),
+                           [](const Touch& t) { return t.phase == Touch::Phase::Ended; }) &&
+               AnyDesktopInput(in)) {
+        device_ = Device::Desktop;
+    }
+}
+
+void RigInput::TrackMouse() {
+    const Input& in = input();
+    const Vec2 at = in.pointerPosition();
+    const double now = clock().realtime();
+    mouseAim_ = Vec2(0);
+    clickShot_ = false;
+    if (in.GetMouseButtonDown(0)) {
+        press_ = OnUi(world(), at) ? Press::Ui : Press::Undecided;
+        pressStart_ = at;
+        pressTime_ = now;
+    }
+    if (press_ == Press::Undecided) {
+        const float threshold = dragThreshold * static_cast<float>(world().screen().height);
+        if (glm::length(at - pressStart_) >= threshold) {
+            // The motion so far aims too, so a drag turns as far as the hand moved.
+            press_ = Press::Drag;
+            mouseAim_ = at - pressStart_;
+        } else if (now - pressTime_ >= holdToFire && in.GetMouseButton(0)) {
+            press_ = Press::Fire;
+        }
+    } else if (press_ == Press::Drag || press_ == Press::Fire) {
+        mouseAim_ = in.pointerDelta();
+    }
+    if (!in.GetMouseButton(0) && press_ != Press::None) {
+        // A click let go before it was judged fires its one round.
+        clickShot_ = press_ == Press::Undecided;
+        press_ = Press::None;
+    }
+    if (press_ != Press::Ui && (in.GetMouseButton(1) || in.GetMouseButton(2)) &&
+        press_ != Press::Drag && press_ != Press::Fire) {
+        mouseAim_ = in.pointerDelta();
+    }
+}
+
+void RigInput::TrackTouches() {
     const auto& touches = input().touches();
     std::erase_if(touchOwners_, [&](const auto& entry) {
         return std::none_of(touches.begin(), touches.end(),
                             [&](const Touch& t) { return t.id == entry.first; });
     });
     for (const Touch& t : touches) {
-        if (!touchOwners_.contains(t.id)) {
-            // A touch first seen after it began is judged by where it is now.
-            touchOwners_[t.id] = OwnerAt(t.position);
+        if (touchOwners_.contains(t.id)) {
+            continue;
         }
+        // A touch first seen after it began is judged by where it is now.
+        TouchOwner owner;
+        if (const Zone* zone = ZoneAt(t.position)) {
+            owner.owner = zone->owner;
+            owner.role = zone->role;
+        } else {
+            owner.ui = OnUi(world(), t.position);
+        }
+        touchOwners_[t.id] = owner;
     }
 }
 
-const Referable* RigInput::OwnerAt(Vec2 point) const {
+const RigInput::Zone* RigInput::ZoneAt(Vec2 point) const {
     for (const Zone& z : zones_) {
         if (ZoneContains(z.rect, point)) {
-            return z.owner;
+            return &z;
         }
     }
     return nullptr;
@@ -136,6 +233,8 @@ const Referable* RigInput::OwnerAt(Vec2 point) const {
 void RigInput::Describe(Fields& f) {
     Behaviour::Describe(f);
     f("AllowGameplayInput", AllowGameplayInput);
+    f("dragThreshold", dragThreshold);
+    f("holdToFire", holdToFire);
 }
 
 }  // namespace engine

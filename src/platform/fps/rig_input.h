@@ -1,8 +1,18 @@
 #pragma once
 
 // The one reader of the player's gameplay input on the rig: aiming (mouse drag, touch swipes,
-// aim keys), the fire button and the weapon keys. While AllowGameplayInput is false it reports
+// aim keys), the fire control and the weapon keys. While AllowGameplayInput is false it reports
 // no input at all, so the rig neither aims nor fires.
+//
+// Aiming and firing never mix up:
+// - A left mouse press that moves `dragThreshold` (a fraction of the screen's height) before
+//   `holdToFire` seconds is a drag: it aims and never fires. One held still that long fires
+//   until it is let go (and aims if it moves after that); a click let go sooner fires one round.
+//   The other mouse buttons only aim.
+// - Touches aim by swiping; they fire only through a zone reserved as a fire control (the
+//   on-screen fire button). Left Ctrl fires too.
+// - A press or touch that begins on a widget that takes clicks (a button) belongs to the UI: it
+//   neither aims nor fires.
 
 #include "platform/core/behaviour.h"
 
@@ -13,21 +23,31 @@ namespace engine {
 
 class RigInput : public Behaviour {
 public:
-    bool AllowGameplayInput = true;
+    enum class Device { Desktop, Touch };
+    enum class ZoneRole { Control, Fire };
 
-    // Pointer motion this frame, in pixels, while a mouse button is held.
-    Vec2 MouseDrag() const;
-    // Motion this frame, in pixels, of the touches that began outside every reserved zone.
+    bool AllowGameplayInput = true;
+    float dragThreshold = 0.02f;
+    float holdToFire = 0.15f;
+
+    // Pointer motion this frame, in pixels, of a mouse press that aims.
+    Vec2 MouseDrag();
+    // Motion this frame, in pixels, of the touches that aim (begun outside every reserved zone
+    // and off the UI).
     Vec2 SwipeDrag();
     // Aim keys as axes in [-1, 1]: x to the right (Right, D), y upward (Up, W).
     Vec2 AimKeys() const;
-    bool FireHeld() const;
+    bool FireHeld();
     // The weapon key pressed this frame as an index (key 1 gives 0, key 2 gives 1), or -1.
     int WeaponKeyPressed() const;
+    // The kind of input the player used last: touches, or mouse and keys. Desktop until a
+    // touch is seen.
+    Device device();
 
     // Touches that begin inside `zone` (pixels, origin bottom left: x, y, width, height) belong
-    // to `owner`, an on-screen control, and are no swipes. Reserving again moves the zone.
-    void ReserveTouchZone(const Referable& owner, Vec4 zone);
+    // to `owner`, an on-screen control, and are no swipes; those of a Fire zone hold the fire
+    // control. Reserving again moves the zone.
+    void ReserveTouchZone(const Referable& owner, Vec4 zone, ZoneRole role = ZoneRole::Control);
     void ReleaseTouchZone(const Referable& owner);
     // Whether the touch of that id began inside the zone reserved by `owner`.
     bool TouchBelongsTo(int touchId, const Referable& owner);
@@ -37,21 +57,38 @@ public:
     static bool ZoneContains(Vec4 zone, Vec2 point);
     // The aim keys of `in` as axes, whatever the switch says.
     static Vec2 ReadAimKeys(const Input& in);
+    // Whether a widget that takes clicks lies under the point (pixels, origin bottom left).
+    static bool OnUi(const World& world, Vec2 point);
 
 private:
+    enum class Press { None, Undecided, Drag, Fire, Ui };
     struct Zone {
         const Referable* owner;
         std::weak_ptr<Lifeline> life;
         Vec4 rect;
+        ZoneRole role;
+    };
+    struct TouchOwner {
+        const Referable* owner = nullptr;  // none: a swipe, or a touch of the UI
+        ZoneRole role = ZoneRole::Control;
+        bool ui = false;
     };
 
-    // Once a frame: notes where each touch began and which zone, if any, owns it.
+    // Once a frame: judges new mouse presses and touches and notes who owns each touch.
     void Track();
-    const Referable* OwnerAt(Vec2 point) const;
+    void TrackMouse();
+    void TrackTouches();
+    const Zone* ZoneAt(Vec2 point) const;
 
     std::vector<Zone> zones_;
-    std::unordered_map<int, const Referable*> touchOwners_;
+    std::unordered_map<int, TouchOwner> touchOwners_;
     std::uint64_t trackedFrame_ = ~std::uint64_t{0};
+    Press press_ = Press::None;
+    Vec2 pressStart_{0};
+    double pressTime_ = 0;
+    Vec2 mouseAim_{0};
+    bool clickShot_ = false;
+    Device device_ = Device::Desktop;
 };
 
 }  // namespace engine

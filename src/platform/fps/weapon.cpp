@@ -20,6 +20,11 @@ int Weapon::Ammo() const {
     return s ? s->ammo : 0;
 }
 
+bool Weapon::IsEmpty() const {
+    const Shooter* s = gun();
+    return !s || (!s->infiniteAmmo && s->ammo <= 0);
+}
+
 int Weapon::Load(int amount) {
     Shooter* s = gun();
     if (!s) {

@@ -22,6 +22,8 @@ public:
     const std::string& Name() const;
     // Rounds loaded now (0 without a shooter).
     int Ammo() const;
+    // Whether it has no rounds to fire (never for a shooter of unlimited ammunition).
+    bool IsEmpty() const;
     // Loads min(amount, capacity) rounds, replacing what was loaded; returns the new count.
     int Load(int amount);
     bool TryFire();

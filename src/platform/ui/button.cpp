@@ -93,6 +93,10 @@ void Button::Click() {
     }
 }
 
+bool Button::TakesPressAt(Vec2 point) const {
+    return isActiveAndEnabled() && ContainsPointer(point);
+}
+
 void Button::OnFrame() {
     fadeTime_ += clock().unscaledDeltaTime();
     FollowTouches();

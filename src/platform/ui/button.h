@@ -43,6 +43,8 @@ public:
     Color tint() const;
     // Calls the handlers, as a press and release on the button does.
     void Click() override;
+    // While it is shown and enabled, a press on it is the button's.
+    bool TakesPressAt(Vec2 point) const override;
     // Adds a handler in code.
     void AddHandler(GameObject& target, std::string method);
 

@@ -1,6 +1,7 @@
 #include "rig_fixture.h"
 
 #include "platform/fps/mount_controller.h"
+#include "platform/ui/button.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,8 @@ TEST_F(RigControls, AFullCircleOfYawTurnsFreely) {
 }
 
 TEST_F(RigControls, AimAtTurnsTowardAPointAsFarAsTheLimitsAllow) {
+    rig.camera->minYaw = -150;
+    rig.camera->maxYaw = 150;
     rig.root->transform().SetPositionAndRotation({10, 0, 0}, Euler(0, 90, 0));
     rig.camera->AimAt({10, 100, 100});  // straight ahead of the world +z: left of the rig
     EXPECT_NEAR(rig.camera->yaw, -90, 1e-3f);
@@ -145,6 +148,158 @@ TEST_F(RigControls, TheMountKeepsTheGunnerInItsSeat) {
     Run(1);
     EXPECT_NEAR(glm::distance(rig.root->transform().position(), Vec3(110, 4, 0)), 0, 1e-4f);
     EXPECT_LT(Angle(rig.root->transform().forward(), Vec3(1, 0, 0)), 1e-3f);
+}
+
+// --- what a press, a drag or a touch does -------------------------------------------------
+
+// An on-screen control that owns a fire zone.
+class FireZoneOwner : public Behaviour {};
+
+// One gesture, frame by frame: where the pointer or the touch is and whether it is down.
+struct Gesture {
+    const char* name;
+    enum class Kind { Mouse, RightMouse, Touch } kind;
+    Vec2 from, to;
+    int frames;  // down for this many frames, moving from `from` to `to`; up on the next
+    bool turns, fires;
+};
+
+class RigGestures : public RigControls {
+protected:
+    void SetUp() override {
+        rig.hub->SetWeaponByName.Try("3Machinegun");
+        GameObject& pause = world.CreateObject("PauseButton");
+        button = &pause.AddComponent<Button>();  // centred: x 350-450, y 225-255 from the top
+        button->AddHandler(pause, "OnPressed_Pause");
+        fireZone = &world.CreateObject("FireButton").AddComponent<FireZoneOwner>();
+        rig.input->ReserveTouchZone(*fireZone, {700, 0, 100, 100}, RigInput::ZoneRole::Fire);
+    }
+    void Play(const Gesture& g) {
+        int frame = 0;
+        Feed(world, [&](Input& in) {
+            const bool down = frame < g.frames;
+            const float t = g.frames > 1 ? std::min(frame, g.frames - 1) / float(g.frames - 1) : 0;
+            const Vec2 at = g.from + (g.to - g.from) * t;
+            switch (g.kind) {
+                case Gesture::Kind::Mouse:
+                case Gesture::Kind::RightMouse:
+                    in.MovePointer(at);
+                    in.SetMouseButton(g.kind == Gesture::Kind::Mouse ? 0 : 1, down);
+                    break;
+                case Gesture::Kind::Touch:
+                    if (frame <= g.frames) {
+                        in.SetTouch(7, at, down);
+                    }
+                    break;
+            }
+            ++frame;
+        });
+        Run(g.frames + 3);
+        Feed(world, [](Input&) {});
+    }
+
+    Button* button = nullptr;
+    FireZoneOwner* fireZone = nullptr;
+};
+
+TEST_F(RigGestures, DragsAimWithoutFiringTapsOnTheUiDoNeitherAndFiringHasItsOwnControls) {
+    using K = Gesture::Kind;
+    const Gesture gestures[] = {
+        {"mouse drag", K::Mouse, {100, 100}, {300, 150}, 10, true, false},
+        {"slow mouse drag", K::Mouse, {100, 100}, {160, 100}, 40, true, false},
+        {"right button drag", K::RightMouse, {100, 100}, {300, 100}, 10, true, false},
+        {"mouse click", K::Mouse, {100, 100}, {100, 100}, 1, false, true},
+        {"mouse held still", K::Mouse, {100, 100}, {100, 100}, 30, false, true},
+        {"click on a button", K::Mouse, {400, 240}, {400, 240}, 1, false, false},
+        {"press on a button dragged off", K::Mouse, {400, 240}, {600, 240}, 20, false, false},
+        {"touch swipe", K::Touch, {300, 200}, {500, 260}, 10, true, false},
+        {"touch tap", K::Touch, {300, 200}, {300, 200}, 1, false, false},
+        {"touch tap on a button", K::Touch, {400, 240}, {400, 240}, 1, false, false},
+        {"touch on a button dragged off", K::Touch, {400, 240}, {600, 300}, 20, false, false},
+        {"touch held on the fire button", K::Touch, {750, 50}, {760, 60}, 30, false, true},
+    };
+    for (const Gesture& g : gestures) {
+        rig.camera->yaw = rig.camera->pitch = 0;
+        rig.camera->Turn(0, 0);
+        const int before = rig.machinegun->Ammo();
+        Play(g);
+        EXPECT_EQ(rig.camera->yaw != 0 || rig.camera->pitch != 0, g.turns) << g.name;
+        EXPECT_EQ(rig.machinegun->Ammo() < before, g.fires) << g.name;
+    }
+}
+
+TEST_F(RigGestures, AClickFiresOneRoundAndAStillPressFiresFromItsHoldTimeOn) {
+    Play({"click", Gesture::Kind::Mouse, {100, 100}, {100, 100}, 1, false, true});
+    EXPECT_EQ(rig.machinegun->Ammo(), 399);
+    // Held 1 s: nothing for the first 0.15 s, then a round per 0.1 s.
+    Play({"hold", Gesture::Kind::Mouse, {100, 100}, {100, 100}, 60, false, true});
+    EXPECT_NEAR(rig.machinegun->Ammo(), 399 - 9, 1);
+}
+
+TEST_F(RigControls, ADragTurnsTheSameShareOfTheViewOnEveryScreen) {
+    struct Screen {
+        int width, height;
+    };
+    float turned[2] = {};
+    int i = 0;
+    for (const Screen s : {Screen{800, 480}, Screen{1560, 720}}) {
+        world.screen() = {s.width, s.height};
+        rig.camera->yaw = 0;
+        rig.camera->Turn(0, 0);
+        // A swipe of a quarter of the screen's height, a few pixels a frame.
+        const float length = s.height / 4.0f;
+        int frame = 0;
+        Feed(world, [&](Input& in) {
+            in.SetTouch(1, Vec2(100 + std::min(frame, 10) * length / 10, 100), frame <= 10);
+            ++frame;
+        });
+        Run(13);
+        turned[i++] = rig.camera->yaw;
+    }
+    EXPECT_NEAR(turned[0], rig.camera->swipeSensitivity / 4, 1e-3f);
+    EXPECT_NEAR(turned[1], turned[0], 1e-3f);
+}
+
+TEST_F(RigControls, AnAimKeyStartsSlowForFineAimAndSpeedsUpWhileHeld) {
+    RigCamera& cam = *rig.camera;
+    bool held = true;
+    Feed(world, [&](Input& in) { in.SetKey(Key::Right, held); });
+    Run(1);
+    const float firstFrame = cam.yaw;
+    EXPECT_LT(firstFrame, 1.5f * cam.keySpeedMin * kDt);
+    Run(59);
+    // One second: the ramp's mean speed over its time, then full speed.
+    const float expected = 0.5f * (cam.keySpeedMin + cam.keySpeed) * cam.keyRampTime +
+                           cam.keySpeed * (1 - cam.keyRampTime);
+    EXPECT_NEAR(cam.yaw, expected, 0.5f);
+    const float before = cam.yaw;
+    Run(1);
+    EXPECT_NEAR(cam.yaw - before, cam.keySpeed * kDt, 1e-3f);
+
+    // Let go and pressed again: slow again. So is the other way at once.
+    held = false;
+    Run(1);
+    held = true;
+    const float again = cam.yaw;
+    Run(1);
+    EXPECT_NEAR(cam.yaw - again, firstFrame, 1e-4f);
+}
+
+TEST_F(RigControls, FiringAnEmptyGunWieldsTheOneWithAmmunition) {
+    rig.hub->SetWeaponByName.Try("3Machinegun");
+    rig.machinegun->Load(0);
+    Run(5);
+    EXPECT_EQ(rig.inventory->wielded(), rig.machinegun) << "chosen, not yet fired";
+
+    Feed(world, [](Input& in) { in.SetKey(Key::LeftControl, true); });
+    Run(10);
+    EXPECT_EQ(rig.inventory->wielded(), rig.gatlinggun);
+    EXPECT_LT(rig.gatlinggun->Ammo(), 500) << "and the fire goes on with it";
+
+    // With every gun empty the wielded one stays.
+    rig.gatlinggun->Load(0);
+    Run(10);
+    EXPECT_EQ(rig.inventory->wielded(), rig.gatlinggun);
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ TEST_F(TouchStick, AFingerPushedInTheZoneTurnsTheCameraThatWay) {
 
 TEST_F(TouchStick, ATouchOutsideTheZoneIsASwipeNotTheStick) {
     Drag({500, 100}, {530, 100});
-    EXPECT_NEAR(camera->yaw, 30 * camera->swipeSensitivity, 1e-3f);
+    const float screenHeight = static_cast<float>(world.screen().height);
+    EXPECT_NEAR(camera->yaw, 30 / screenHeight * camera->swipeSensitivity, 1e-3f);
 }
 
 struct Off {

@@ -1,0 +1,46 @@
+#include "platform/path/controls_tip.h"
+
+#include "platform/core/world.h"
+#include "platform/fps/rig_input.h"
+#include "platform/ui/label.h"
+
+namespace engine {
+
+namespace {
+constexpr std::uint64_t kSearchInterval = 30;  // frames between looks for a rig
+}
+
+RigInput* ControlsTip::Bind() {
+    if (!rigInput_ && clock().frameCount() >= nextSearchFrame_) {
+        nextSearchFrame_ = clock().frameCount() + kSearchInterval;
+        rigInput_ = world().FindObjectOfType<RigInput>();
+    }
+    return rigInput_.get();
+}
+
+void ControlsTip::OnStart() {
+    if (!label) {
+        label = GetComponent<Label>();
+    }
+}
+
+void ControlsTip::OnFrame() {
+    if (!label) {
+        return;
+    }
+    RigInput* in = Bind();
+    const bool touch = in && in->device() == RigInput::Device::Touch;
+    const std::string& wanted = touch ? touchText : desktopText;
+    if (!wanted.empty() && label->text != wanted) {
+        label->text = wanted;
+    }
+}
+
+void ControlsTip::Describe(Fields& f) {
+    Behaviour::Describe(f);
+    f("desktopText", desktopText);
+    f("touchText", touchText);
+    f("label", label);
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+// Keeps a label telling the controls of the input the player uses: `touchText` while they play
+// by touch, `desktopText` with mouse and keys. It follows the rig's input; without a rig the
+// label keeps the desktop text.
+
+#include "platform/core/behaviour.h"
+
+#include <string>
+
+namespace engine {
+
+class Label;
+class RigInput;
+
+class ControlsTip : public Behaviour {
+public:
+    std::string desktopText;
+    std::string touchText;
+    Ref<Label> label;  // none: the label on the same object
+
+    void Describe(Fields& f) override;
+
+protected:
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    RigInput* Bind();
+
+    Ref<RigInput> rigInput_;
+    std::uint64_t nextSearchFrame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include "platform/path/touch_fire_button.h"
+
+#include "platform/core/world.h"
+#include "platform/fps/rig_input.h"
+#include "platform/gui/gui.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+constexpr std::uint64_t kSearchInterval = 30;  // frames between looks for a rig
+}
+
+Vec4 TouchFireButton::ZoneInPixels() const {
+    const Screen& s = world().screen();
+    const float r = radius * static_cast<float>(s.height);
+    const Vec2 c = center * Vec2(static_cast<float>(s.width), static_cast<float>(s.height));
+    return {c.x - r, c.y - r, 2 * r, 2 * r};
+}
+
+RigInput* TouchFireButton::Bind() {
+    if (rigInput_) {
+        return rigInput_.get();
+    }
+    if (RigInput* own = object().GetComponentInParent<RigInput>(true)) {
+        rigInput_ = own;
+        return own;
+    }
+    // The rig may come later: look again now and then, not every frame.
+    if (clock().frameCount() < nextSearchFrame_) {
+        return nullptr;
+    }
+    nextSearchFrame_ = clock().frameCount() + kSearchInterval;
+    rigInput_ = world().FindObjectOfType<RigInput>();
+    return rigInput_.get();
+}
+
+bool TouchFireButton::shown() {
+    RigInput* in = Bind();
+    return isActiveAndEnabled() && in && in->AllowGameplayInput &&
+           (alwaysShown || in->device() == RigInput::Device::Touch);
+}
+
+void TouchFireButton::OnEnable() {
+    // Reserved before any touch is judged, so the first touch on it already fires.
+    if (RigInput* in = Bind()) {
+        in->ReserveTouchZone(*this, ZoneInPixels(), RigInput::ZoneRole::Fire);
+    }
+}
+
+void TouchFireButton::OnDisable() {
+    if (rigInput_) {
+        rigInput_->ReleaseTouchZone(*this);
+    }
+}
+
+void TouchFireButton::OnFrame() {
+    // The screen may have changed size.
+    if (RigInput* in = Bind()) {
+        in->ReserveTouchZone(*this, ZoneInPixels(), RigInput::ZoneRole::Fire);
+    }
+}
+
+void TouchFireButton::OnGui() {
+    if (!shown()) {
+        return;
+    }
+    const Vec4 zone = ZoneInPixels();
+    const float screenHeight = static_cast<float>(world().screen().height);
+    // The zone's origin is bottom left; the GUI's is top left.
+    const Rect rect{zone.x, screenHeight - zone.y - zone.w, zone.z, zone.w};
+    const bool held = rigInput_->FireHeld();
+    Gui& gui = Gui::Of(world());
+    gui.SetColor({1, 1, 1, held ? 0.75f : 0.45f});
+    if (const Texture* t = picture.get()) {
+        gui.DrawTexturePart(rect, *t, {picturePart.x, picturePart.y, picturePart.z, picturePart.w});
+    } else {
+        gui.DrawRect(rect, {0.85f, 0.25f, 0.15f, 1});
+    }
+    gui.SetColor({1, 1, 1, 0.9f});
+    GuiStyle style;
+    style.alignment = TextAnchor::MiddleCenter;
+    style.fontSize = std::max(8, static_cast<int>(zone.w * 0.22f));
+    gui.Label(rect, caption, style);
+}
+
+void TouchFireButton::Describe(Fields& f) {
+    Behaviour::Describe(f);
+    f("center", center);
+    f("radius", radius);
+    f("caption", caption);
+    f("picture", picture);
+    f("picturePart", picturePart);
+    f("alwaysShown", alwaysShown);
+}
+
+}  // namespace engine
