@@ -50,11 +50,11 @@ std::optional<AutoplaySkill> AutoplaySkillFromName(std::string_view name) {
 SkillProfile SkillProfile::Of(AutoplaySkill skill) {
     switch (skill) {
         case AutoplaySkill::Novice:
-            return {.reactionTime = 0.25f, .aimSlack = 1.5f, .fireCone = 3.0f, .fireRange = 1000};
+            return {.reactionTime = 0.25f, .aimSlack = 0.8f, .fireCone = 3.0f, .fireRange = 1000};
         case AutoplaySkill::Expert:
             break;
     }
-    return {.reactionTime = 0, .aimSlack = 1.0f, .fireCone = 4.0f, .fireRange = 900};
+    return {.reactionTime = 0, .aimSlack = 0.3f, .fireCone = 1.5f, .fireRange = 1000};
 }
 
 Autoplay::Autoplay(AutoplaySkill skill) : profile_(SkillProfile::Of(skill)) {}

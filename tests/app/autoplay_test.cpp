@@ -75,9 +75,9 @@ TEST_F(AutoplaySkills, EachSkillFiresOnlyWithinItsConeAndRange) {
     };
     const Case cases[] = {
         {AutoplaySkill::Novice, 2, 400, true},   {AutoplaySkill::Novice, 3.5f, 400, false},
-        {AutoplaySkill::Novice, 0, 1200, false}, {AutoplaySkill::Expert, 3.5f, 400, true},
-        {AutoplaySkill::Expert, 6, 400, false},  {AutoplaySkill::Expert, 0, 950, false},
-        {AutoplaySkill::Novice, -2, 950, true},
+        {AutoplaySkill::Novice, 0, 1200, false}, {AutoplaySkill::Novice, -2, 950, true},
+        {AutoplaySkill::Expert, 1, 400, true},   {AutoplaySkill::Expert, 2.5f, 400, false},
+        {AutoplaySkill::Expert, 0, 1100, false},
     };
     // The aim stays put, so only the fire decision is seen.
     rig.camera->keySpeed = 0;
