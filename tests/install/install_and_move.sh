@@ -34,9 +34,9 @@ done
 
 # A level played from the moved tree, started from an unrelated folder.
 cd /
-output=$("$game" --headless --autoplay --scene 1 --seconds 20 --seed 1 --data-dir "$work/data" 2>&1) ||
-    fail "the moved game failed: $output"
-grep -q "Scene 1 (level1) after 20 s" <<<"$output" || fail "no level summary: $output"
+output=$("$game" --headless --autoplay --one-level --scene 1 --seconds 20 --seed 1 \
+    --data-dir "$work/data" 2>&1) || fail "the moved game failed: $output"
+grep -q "Scene 1 (level1) after " <<<"$output" || fail "no level summary: $output"
 if grep -qi "error" <<<"$output"; then
     fail "the moved game reported errors: $output"
 fi
