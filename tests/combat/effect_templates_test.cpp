@@ -13,6 +13,7 @@
 #include "platform/fps/explosion.h"
 #include "platform/fps/fps_components.h"
 #include "platform/physics/physics_components.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_source.h"
 #include "platform/render/render_components.h"
@@ -174,6 +175,49 @@ TEST_F(EffectTemplatesTest, AShotDownFighterFallsIntoTheSeaAsABurningWreck) {
     EXPECT_EQ(CloneCount("fx_impact"), 1);
     EXPECT_TRUE(RunUntil(5, [&] { return CloneCount("fx_water_burst") == 1; }));
     EXPECT_TRUE(RunUntil(5, [&] { return CloneCount("wreck_fighter") == 0; }));
+}
+
+// What the gunner sees of an aircraft is what the rounds can hit: a line toward the middle of
+// any part of the model, from any side, meets one of the aircraft's own volumes. (Spinning
+// blades and painted roundels are left out: they show as a blur or as paint.)
+TEST_F(EffectTemplatesTest, EveryPartOfAnAircraftThatShowsCanBeHitFromEverySide) {
+    const char* aircraft[] = {"fighter",       "torpedo_fighter",  "helicopter",  "bomber",
+                              "wreck_fighter", "wreck_helicopter", "wreck_bomber"};
+    const Vec3 sides[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    float x = 0;
+    for (const char* name : aircraft) {
+        GameObject* plane = world.Clone(Load(name), Vec3(x, 400, 0), Euler(0, 30, 0));
+        ASSERT_NE(plane, nullptr) << name;
+        x += 1000;
+        for (Behaviour* b : plane->GetComponentsInChildren<Behaviour>(true)) {
+            b->SetEnabled(false);
+        }
+        Run(1);
+        int parts = 0;
+        for (MeshRenderer* part : plane->GetComponentsInChildren<MeshRenderer>(true)) {
+            bool spinsOrPaint = part->object().name().starts_with("Roundel");
+            for (const Transform* t = &part->transform(); t; t = t->parent()) {
+                const std::string& n = t->object().name();
+                spinsOrPaint = spinsOrPaint || n == "Propeller" || n == "Rotor" || n == "TailRotor";
+            }
+            if (spinsOrPaint) {
+                continue;
+            }
+            ++parts;
+            const Vec3 middle = Vec3(part->localToWorld() * glm::vec4(0, 0, 0, 1));
+            for (const Vec3 side : sides) {
+                RaycastHit hit;
+                const bool met = PhysicsWorld::Of(world).Raycast(
+                    middle + side * 200.0f, -side, hit, 400, kDefaultLayers, QueryTriggers::Ignore);
+                EXPECT_TRUE(met && &hit.collider->transform().root().object() == plane)
+                    << name << ": " << part->object().name() << " from " << side.x << ", " << side.y
+                    << ", " << side.z;
+            }
+        }
+        EXPECT_GT(parts, 8) << name;
+        world.Destroy(*plane);
+        Run(1);
+    }
 }
 
 }  // namespace
