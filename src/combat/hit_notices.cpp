@@ -24,9 +24,20 @@ HitNotices& HitNotices::Of(World& world) {
     return world.AddSystem<HitNotices>();
 }
 
-void HitNotices::NoteHit(float time, Vec3 point) {
+Vec3 HitNotice::WhereNow() const {
+    return target ? target->transform().TransformPoint(localPoint) : point;
+}
+
+void HitNotices::NoteHit(float time, Vec3 point, GameObject* target) {
     DropOlderThan(hits_, time - kKeptFor);
-    hits_.push_back({time, point});
+    HitNotice hit;
+    hit.time = time;
+    hit.point = point;
+    if (target) {
+        hit.target = target;
+        hit.localPoint = target->transform().InverseTransformPoint(point);
+    }
+    hits_.push_back(hit);
 }
 
 void HitNotices::NoteKill(float time, Vec3 position, float points, bool quick) {

@@ -5,6 +5,7 @@
 // The rounds and the health keepers note them; readers look at the notices as young as they
 // care for.
 
+#include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/core/world.h"
 
@@ -15,6 +16,12 @@ namespace game {
 struct HitNotice {
     float time = 0;
     engine::Vec3 point{0};
+    // What was hit, and the point in its own frame, so a mark can ride along with it.
+    engine::Ref<engine::GameObject> target;
+    engine::Vec3 localPoint{0};
+
+    // Where the point is now: on the target while it is there, else where it was struck.
+    engine::Vec3 WhereNow() const;
 };
 
 struct KillNotice {
@@ -32,7 +39,7 @@ public:
     // The world's notices, made on first use.
     static HitNotices& Of(engine::World& world);
 
-    void NoteHit(float time, engine::Vec3 point);
+    void NoteHit(float time, engine::Vec3 point, engine::GameObject* target = nullptr);
     void NoteKill(float time, engine::Vec3 position, float points, bool quick);
 
     const std::vector<HitNotice>& hits() const { return hits_; }

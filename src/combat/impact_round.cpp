@@ -55,7 +55,7 @@ void ImpactRound::SendDamage(GameObject& hit) const {
     // Enemy guns fire rounds tagged "Bullet"; only the player's count.
     if (hit.CompareTag("Enemy") && !object().CompareTag("Bullet")) {
         ++BattleTally::Of(world()).roundsOnAircraft;
-        HitNotices::Of(world()).NoteHit(gameTime(), transform().position());
+        HitNotices::Of(world()).NoteHit(gameTime(), transform().position(), &hit);
     }
     hit.SendMessage(DamageMethodName, Damage);
 }

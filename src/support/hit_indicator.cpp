@@ -5,6 +5,7 @@
 #include "combat/hit_notices.h"
 
 #include "platform/core/world.h"
+#include "platform/render/camera.h"
 #include "platform/ui/widget.h"
 
 #include <string>
@@ -28,6 +29,10 @@ float FadeAt(float age, float lifetime) {
 void HitIndicator::Describe(Fields& f) {
     Behaviour::Describe(f);
     f("hitTexture", hitTexture);
+    f("impactTexture", impactTexture);
+    f("impactColor", impactColor);
+    f("impactTime", impactTime);
+    f("impactSize", impactSize);
     f("hitColor", hitColor);
     f("killColor", killColor);
     f("hitMarkerTime", hitMarkerTime);
@@ -54,6 +59,24 @@ void HitIndicator::OnGui() {
     HudPen pen(Gui::Of(world()), Widget::UiScale(screen.width, screen.height));
     const Vec2 centre{static_cast<float>(screen.width) * 0.5f,
                       static_cast<float>(screen.height) * 0.5f};
+
+    const Camera* camera = Camera::Main(world());
+    if (impactTexture && camera) {
+        for (auto hit = notices.hits().rbegin(); hit != notices.hits().rend(); ++hit) {
+            const float age = now - hit->time;
+            if (age >= impactTime) {
+                break;
+            }
+            const Vec3 p = camera->WorldToScreenPoint(hit->WhereNow());
+            if (age < 0 || p.z <= camera->nearClipPlane) {
+                continue;
+            }
+            Color color = impactColor;
+            color.a *= 1 - age / impactTime;
+            pen.Picture(*impactTexture, {p.x, static_cast<float>(screen.height) - p.y},
+                        impactSize * (1 - 0.4f * age / impactTime), 0, color);
+        }
+    }
 
     bool killedLately = false;
     int shown = 0;

@@ -1,8 +1,8 @@
 #pragma once
 
-// Tells the player that a shot told: a hit marker around the crosshair for a moment after each
-// round of theirs strikes an enemy aircraft, and for each aircraft shot down the points it
-// earned ("+100", "+200" for a quick kill) rising over the crosshair.
+// Tells the player that a shot told: a flash on the aircraft where each round of theirs
+// strikes it and a hit marker around the crosshair for a moment after, and for each aircraft
+// shot down the points it earned ("+100", "+200" for a quick kill) rising over the crosshair.
 
 #include "platform/core/behaviour.h"
 #include "platform/core/texture.h"
@@ -13,6 +13,11 @@ class HitIndicator : public engine::Behaviour {
 public:
     // Drawn white and tinted, centred on the crosshair.
     engine::AssetRef<engine::Texture> hitTexture;
+    // Drawn additively bright at the point struck, a few pixels across at any range.
+    engine::AssetRef<engine::Texture> impactTexture;
+    engine::Color impactColor{1.0f, 0.9f, 0.55f, 1};
+    float impactTime = 0.15f;
+    float impactSize = 18;
     engine::Color hitColor{1, 1, 1, 0.95f};
     engine::Color killColor{1.0f, 0.82f, 0.3f, 1};
     // Seconds each shows.

@@ -13,6 +13,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -176,9 +177,30 @@ void TargetMarkers::OnGui() {
     // Screen pixels per world unit at one unit of depth.
     const float focal = h * 0.5f / std::tan(glm::radians(camera->fieldOfView * 0.5f));
 
-    for (std::size_t i = 0; i < targets_.size(); ++i) {
+    // Nearest first, so where aircraft crowd together the nearer ones keep their marks and the
+    // ones hidden behind them add none; only the nearest and the one in the crosshair are
+    // labelled.
+    std::vector<std::size_t> order(targets_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+        return targets_[a].distance < targets_[b].distance;
+    });
+    std::vector<Vec3> marked;  // x, y and half the side of each mark drawn
+    const auto crowded = [&marked](Vec2 at, float half) {
+        for (const Vec3& m : marked) {
+            if (glm::distance(at, Vec2(m)) < std::max(half, m.z)) {
+                return true;
+            }
+        }
+        return false;
+    };
+
+    for (const std::size_t i : order) {
         const Target& t = targets_[i];
         const bool isNearest = static_cast<int>(i) == nearest_;
+        const bool labelled = isNearest || static_cast<int>(i) == focus_;
         const Color color = isNearest ? nearestColor : markerColor;
         float depth = 0;
         const Vec2 at = ScreenOf(*camera, t.position, h, depth);
@@ -188,9 +210,16 @@ void TargetMarkers::OnGui() {
         if (onScreen) {
             const float span = aircraftSpan * focal / depth * 1.3f;
             const float size = std::max(isNearest ? nearestMarkerSize : markerSize, span / ui);
+            if (!labelled && crowded(at, size * ui * 0.5f)) {
+                continue;
+            }
+            marked.emplace_back(at, size * ui * 0.5f);
             pen.Brackets(at, size, isNearest ? 2.5f : 1.5f, color);
+            if (!labelled) {
+                continue;
+            }
             std::string caption = Metres(t.distance);
-            if (isNearest && t.aircraft) {
+            if (t.aircraft) {
                 caption = std::string(AircraftKind(*t.aircraft)) + "  " + caption;
             }
             pen.Text(caption, at + Vec2(0, (size * 0.5f + fontSize * 0.9f) * ui),
@@ -213,6 +242,11 @@ void TargetMarkers::OnGui() {
         const float reach = std::min((centre.x - inset) / std::max(std::abs(toward.x), 1e-4f),
                                      (centre.y - inset) / std::max(std::abs(toward.y), 1e-4f));
         const Vec2 edge = centre + toward * reach;
+        const float arrowHalf = (isNearest ? nearestArrowSize : arrowSize) * ui * 0.5f;
+        if (!isNearest && crowded(edge, arrowHalf)) {
+            continue;
+        }
+        marked.emplace_back(edge, arrowHalf);
         const float degrees = glm::degrees(std::atan2(toward.x, -toward.y));
         if (arrowTexture) {
             pen.Picture(*arrowTexture, edge, isNearest ? nearestArrowSize : arrowSize, degrees,

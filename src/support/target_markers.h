@@ -34,7 +34,7 @@ public:
     // Colour of the reticle while the crosshair lies on it: fire now.
     engine::Color onTargetColor{1.0f, 0.25f, 0.2f, 1};
     // Layout pixels at 800 x 480; brackets grow with the aircraft's own size on screen.
-    float markerSize = 22;
+    float markerSize = 18;
     float nearestMarkerSize = 30;
     float arrowSize = 18;
     float nearestArrowSize = 26;

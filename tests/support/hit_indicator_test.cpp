@@ -4,6 +4,7 @@
 
 #include "platform/core/world.h"
 #include "platform/gui/gui.h"
+#include "platform/render/camera.h"
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
@@ -65,6 +66,35 @@ TEST(HitIndicator, MarksTheCrosshairForAMomentAfterAHit) {
     EXPECT_TRUE(c.Marks().empty());
     EXPECT_FALSE(c.indicator.showingHit());
     EXPECT_TRUE(c.Texts().empty()) << "a hit alone earns no points";
+}
+
+TEST(HitIndicator, FlashesWhereTheRoundStruckAndRidesAlongWithTheAircraft) {
+    Crosshair c;
+    std::shared_ptr<Texture> flash =
+        std::make_shared<Texture>("flash", 8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255));
+    c.indicator.impactTexture = flash;
+    Camera& camera = c.world.CreateObject("Eye").AddComponent<Camera>();
+    camera.object().SetTag("MainCamera");
+    GameObject& aircraft = c.world.CreateObject("Aircraft");
+    aircraft.transform().SetPosition({0, 0, 400});
+    HitNotices::Of(c.world).NoteHit(c.Now(), {2, 1, 399}, &aircraft);
+    aircraft.transform().SetPosition({30, 0, 400});
+    c.world.StepFrame(kDt);
+    const auto Flashes = [&] {
+        std::vector<Vec2> at;
+        for (const DrawCommand& d : Gui::Of(c.world).drawList().commands()) {
+            if (d.texture == flash.get()) {
+                at.push_back(d.rect.center());
+            }
+        }
+        return at;
+    };
+    const auto shown = Flashes();
+    ASSERT_EQ(shown.size(), 1u);
+    const Vec3 expected = camera.WorldToScreenPoint({32, 1, 399});
+    EXPECT_LT(glm::distance(shown[0], Vec2(expected.x, 480 - expected.y)), 0.5f);
+    c.RunSeconds(c.indicator.impactTime);
+    EXPECT_TRUE(Flashes().empty());
 }
 
 TEST(HitIndicator, AKillShowsItsPointsOverTheCrosshairThenGoes) {

@@ -254,6 +254,22 @@ TEST(TargetMarkers, TheReticleTurnsToFireWhenTheCrosshairLiesOnIt) {
     EXPECT_EQ(after[0]->color, sky.markers->leadColor);
 }
 
+TEST(TargetMarkers, AircraftCrowdedBehindANearerOneAddNoMarkOrLabelOfTheirOwn) {
+    Sky sky;
+    sky.Enemy({0, 0, 300});
+    sky.Enemy({3, 1, 650});
+    sky.Enemy({4, -2, 900});
+    sky.Enemy({-250, 90, 700});
+    sky.Run(2);
+    int others = 0, labels = 0;
+    for (const DrawCommand& c : sky.Drawn()) {
+        others += c.kind == DrawKind::Fill && c.color == sky.markers->markerColor ? 1 : 0;
+        labels += c.kind == DrawKind::Text ? 1 : 0;
+    }
+    EXPECT_EQ(others, 8) << "only the one standing apart";
+    EXPECT_EQ(labels, 2) << "the nearest one's label and its shadow";
+}
+
 TEST(TargetMarkers, NoMarksWithoutAircraftOrForThoseShotDown) {
     Sky sky;
     GameObject& aircraft = sky.Enemy({0, 50, 400});

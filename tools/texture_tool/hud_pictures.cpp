@@ -38,11 +38,13 @@ void PaintDamageFlash(Output& out) {
         for (int x = 0; x < 256; ++x) {
             const float dx = (x + 0.5f) / 128 - 1, dy = (y + 0.5f) / 128 - 1;
             const float r = std::sqrt(dx * dx + dy * dy);
-            // Clear over the middle of the view, so however deep the flash the crosshair and
-            // the aircraft near it never go red.
-            const float a = 0.8f * std::clamp((r - 0.75f) / 0.5f, 0.0f, 1.0f);
+            // A frame along the screen's edge and clear everywhere inside it: the flash deepens
+            // with every hit, and however deep it grows the view stays in sight.
+            const float edge = std::max(std::abs(dx), std::abs(dy));
+            const float a = 0.85f * std::clamp((edge - 0.9f) / 0.1f, 0.0f, 1.0f) *
+                            std::clamp(r / 0.9f, 0.0f, 1.0f);
             const float streak = 0.85f + 0.15f * Noise(std::atan2(dy, dx) * 4, r * 3, 3, 21);
-            p.Set(x, y, Rgba{1.0f, 0.25f, 0.2f, std::pow(a, 1.4f) * streak});
+            p.Set(x, y, Rgba{1.0f, 0.25f, 0.2f, a * streak});
         }
     }
     out.Save("damage_flash", p);

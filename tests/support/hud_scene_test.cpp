@@ -1,0 +1,139 @@
+// The HUD as the levels set it up: what the radar reaches, and that hits on the ship never
+// hide the middle of the view.
+
+#include "support/radar_legend.h"
+#include "support/radar_system.h"
+
+#include "game_flow/game_components.h"
+
+#include "platform/audio/audio_components.h"
+#include "platform/audio/sound_effects.h"
+#include "platform/core/blueprint.h"
+#include "platform/core/resources.h"
+#include "platform/core/world.h"
+#include "platform/flight/flight_components.h"
+#include "platform/fps/fps_components.h"
+#include "platform/gui/gui.h"
+#include "platform/gui/gui_components.h"
+#include "platform/path/path_components.h"
+#include "platform/physics/physics_components.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/render/render_components.h"
+#include "platform/ui/ui_components.h"
+
+#include <gtest/gtest.h>
+#include <glm/geometric.hpp>
+
+#include <cmath>
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+class HudSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterPhysicsComponents();
+        RegisterRenderComponents();
+        RegisterGuiComponents();
+        RegisterUiComponents();
+        RegisterAudioComponents();
+        RegisterFpsComponents();
+        RegisterFlightComponents();
+        RegisterPathComponents();
+        RegisterGameComponents();
+        world.resources().AddAssetDir(GUNNER_SOURCE_ASSETS);
+        world.resources().AddAssetDir(GUNNER_BUILD_ASSETS);
+        AddSoundEffects(world.resources());
+        world.screen() = {800, 480};
+    }
+
+    template <class T>
+    T* InTemplate(const std::string& name, const std::string& path = "") {
+        const Template found = world.resources().Find<Blueprint>(name);
+        EXPECT_TRUE(found) << name << ": " << world.resources().lastError();
+        if (!found) {
+            return nullptr;
+        }
+        Transform* at =
+            path.empty() ? &found->root().transform() : found->root().transform().Find(path);
+        return at ? at->object().GetComponentInChildren<T>(true) : nullptr;
+    }
+
+    World world;
+};
+
+TEST_F(HudSceneTest, TheLevelsRadarShowsAircraftAsFarAsTheyAppear) {
+    const RadarSystem* levels = InTemplate<RadarSystem>("level_common");
+    ASSERT_NE(levels, nullptr);
+    GameObject& ship = world.CreateObject("Ship");
+    ship.SetTag("Player");
+    ship.SetActive(false);
+    auto& radar = ship.AddComponent<RadarSystem>();
+    CopyFields(const_cast<RadarSystem&>(*levels), radar, nullptr);
+    ship.AddComponent<RadarLegend>();
+    ship.SetActive(true);
+    // Aircraft appear up to about 1,100 units out; the spawners sit at 900-1,000.
+    constexpr float kReach = 1200;
+    constexpr int kDirections = 8;
+    for (int i = 0; i < kDirections; ++i) {
+        const float a = glm::radians(45.0f * static_cast<float>(i));
+        GameObject& aircraft = world.CreateObject("Aircraft");
+        aircraft.SetTag("Enemy");
+        aircraft.transform().SetPosition({std::sin(a) * kReach, 150, std::cos(a) * kReach});
+    }
+    world.StepFrame(kDt);
+    world.StepFrame(kDt);
+    int blips = 0;
+    for (const DrawCommand& c : Gui::Of(world).drawList().commands()) {
+        blips += c.texture == radar.Navtexture[0].get() ? 1 : 0;
+    }
+    EXPECT_EQ(blips, kDirections);
+    const auto texts = Gui::Of(world).drawList().texts();
+    for (const char* ring : {"400", "800", "1200"}) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), ring), texts.end()) << ring;
+    }
+}
+
+TEST_F(HudSceneTest, TheDamageFlashLeavesTheMiddleOfTheViewClear) {
+    const auto flash = world.resources().Find<Texture>("damage_flash");
+    ASSERT_TRUE(flash);
+    const int w = flash->width(), h = flash->height();
+    float inside = 0, rim = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const float fx =
+                std::abs((static_cast<float>(x) + 0.5f) / static_cast<float>(w) * 2 - 1);
+            const float fy =
+                std::abs((static_cast<float>(y) + 0.5f) / static_cast<float>(h) * 2 - 1);
+            const float alpha =
+                flash->rgba()[static_cast<std::size_t>((y * w + x) * 4 + 3)] / 255.0f;
+            if (std::max(fx, fy) < 0.88f) {
+                inside = std::max(inside, alpha);
+            } else if (std::max(fx, fy) > 0.98f) {
+                rim = std::max(rim, alpha);
+            }
+        }
+    }
+    // However deep the flash grows, a clear picture stays clear; only the rim reddens.
+    EXPECT_EQ(inside, 0);
+    EXPECT_GT(rim, 0.5f);
+}
+
+TEST_F(HudSceneTest, TheSmokeOfAHitStaysLowInTheViewAndEachPuffIsGoneWithinASecond) {
+    const ParticleEmitter* smoke = InTemplate<ParticleEmitter>("ship", "PlayerRig/View/HitSmoke");
+    ASSERT_NE(smoke, nullptr);
+    // The HUD puffs it up to particles of 3 units at each hit.
+    constexpr float kPuff = 3;
+    const Vec3 at = smoke->transform().localPosition();
+    const float rise = (smoke->worldVelocity.y + smoke->rndVelocity.y) * smoke->maxEnergy;
+    const float top = at.y + smoke->ellipsoid.y * 0.5f + rise + kPuff * 0.5f;
+    const float halfView = at.z * std::tan(glm::radians(30.0f));
+    EXPECT_LT(top / halfView, -0.3f) << "the highest smoke stays well below the crosshair";
+    EXPECT_LE(smoke->maxEnergy, 1.0f);
+}
+
+}  // namespace
