@@ -4,6 +4,11 @@ target_compile_options(gunner_warnings INTERFACE
     -Wall -Wextra -Wpedantic -Werror
     -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual -Wcast-qual
     -Wno-missing-field-initializers)
+# GCC 12 warns of overlapping copies inside std::string's insert when it inlines
+# `"text" + string` at -O3 (GCC bug 105329); the copies do not overlap.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(gunner_warnings INTERFACE -Wno-restrict)
+endif()
 
 add_library(gunner_sanitize INTERFACE)
 if(GUNNER_SANITIZE)

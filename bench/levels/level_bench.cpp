@@ -37,6 +37,7 @@ void Level(benchmark::State& state, int level) {
         options.seed = 1;
         options.quiet = true;
         options.dataDir = DataDir().string();
+        options.assetDirs = {GUNNER_SOURCE_ASSETS, GUNNER_BUILD_ASSETS};
         const auto start = std::chrono::steady_clock::now();
         app::GameRunner runner(options);
         if (!runner.Start()) {
