@@ -10,6 +10,7 @@
 #include "aircraft/droper_torpedo.h"
 #include "aircraft/enemy_air.h"
 #include "aircraft/patrol_move_controller.h"
+#include "aircraft/patrol_search.h"
 #include "aircraft/patrol_point.h"
 #include "aircraft/patrol_route.h"
 #include "aircraft/plane_ai.h"
@@ -39,6 +40,7 @@ void RegisterAircraftComponents() {
     registry.Add<DontSpin>("DontSpin");
     registry.Add<Plane_AI>("Plane_AI");
     registry.Add<Plane_Player>("Plane_Player");
+    registry.Add<PatrolSearch>("PatrolSearch");
 }
 
 }  // namespace game

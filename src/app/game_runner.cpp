@@ -175,6 +175,7 @@ bool GameRunner::Step() {
         lastFrame_ = now;
     }
     world_->StepFrame(static_cast<float>(dt));
+    enemyWatch_.Sample(*world_);
     ++framesRun_;
     if (options_.oneLevel && game::CurrentOutcome() != game::LevelOutcome::Playing) {
         return false;
@@ -191,7 +192,7 @@ void GameRunner::Finish() {
         engine::SaveScreenshot(world, options_.screenshot);
     }
     if (options_.headless && !options_.quiet) {
-        std::cout << game::RunSummary(world);
+        std::cout << game::RunSummary(world) << enemyWatch_.Summary();
     }
 }
 

@@ -4,6 +4,7 @@
 // until the run ends, then writes what was asked for (state dump, screenshot, summary).
 
 #include "app/run_options.h"
+#include "game_flow/enemy_watch.h"
 
 #include <chrono>
 #include <memory>
@@ -43,6 +44,7 @@ private:
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::InputScript> script_;
     std::unique_ptr<Autoplay> autoplay_;
+    game::EnemyWatch enemyWatch_;
     long long framesRun_ = 0;
     std::chrono::steady_clock::time_point lastFrame_;
 };

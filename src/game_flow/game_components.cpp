@@ -2,9 +2,11 @@
 
 #include "aircraft/aircraft_components.h"
 #include "combat/combat_components.h"
+#include "game_flow/campaign_end.h"
 #include "game_flow/enemy_spawner.h"
 #include "game_flow/game_manager.h"
 #include "game_flow/on_game_manager.h"
+#include "game_flow/sink_on_defeat.h"
 #include "support/support_components.h"
 
 #include "platform/core/component_type.h"
@@ -16,6 +18,8 @@ void RegisterGameComponents() {
     registry.Add<EnemySpawner>("EnemySpawner");
     registry.Add<GameManager>("GameManager");
     registry.Add<OnGameManager>("OnGameManager");
+    registry.Add<CampaignEnd>("CampaignEnd");
+    registry.Add<SinkOnDefeat>("SinkOnDefeat");
     RegisterAircraftComponents();
     RegisterCombatComponents();
     RegisterSupportComponents();

@@ -8,6 +8,7 @@ bool GlobalSettingInfo::pause = false;
 std::int32_t GlobalSettingInfo::currentWave = 0;
 std::int32_t GlobalSettingInfo::userWave = 1;
 float GlobalSettingInfo::points = 0;
+std::int32_t GlobalSettingInfo::kills = 0;
 float GlobalSettingInfo::bonusPoints = 0;
 bool GlobalSettingInfo::muteMusic = false;
 bool GlobalSettingInfo::muteSounds = false;
@@ -34,6 +35,7 @@ void GlobalSettingInfo::ResetForNewRun() {
     currentWave = 0;
     userWave = 1;
     points = 0;
+    kills = 0;
     bonusPoints = 0;
     muteMusic = false;
     muteSounds = false;

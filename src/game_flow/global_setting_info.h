@@ -22,6 +22,8 @@ public:
     static std::int32_t currentWave;
     static std::int32_t userWave;
     static float points;
+    // Aircraft shot down in the levels cleared in this run.
+    static std::int32_t kills;
     static float bonusPoints;
     static bool muteMusic;
     static bool muteSounds;

@@ -404,6 +404,7 @@ Sequence ManagerBase::OneWaveClear() {
     Open(m_NextPanel);
     Close(m_OnGamePanel);
     FillResultLabels();
+    GlobalSettingInfo::kills += totalEnemyCount - enemiesCount;
     if (currentWave >= GlobalSettingInfo::Level()) {
         GlobalSettingInfo::Level(currentWave + 1);
     }

@@ -1,0 +1,56 @@
+#include "aircraft/patrol_search.h"
+
+#include "aircraft/ai_fligther.h"
+#include "aircraft/patrol_move_controller.h"
+
+#include "platform/core/fields.h"
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+
+namespace game {
+
+using namespace engine;
+
+void PatrolSearch::Describe(Fields& f) {
+    Behaviour::Describe(f);
+    f("sightRange", sightRange);
+    f("releaseTime", releaseTime);
+}
+
+void PatrolSearch::OnStart() {
+    pilot = GetComponent<AI_Fligther>();
+    mover = GetComponent<PatrolMoveController>();
+    startTime_ = gameTime();
+    searching_ = pilot && mover;
+    if (searching_) {
+        pilot->SetEnabled(false);
+        mover->SetEnabled(true);
+    }
+}
+
+void PatrolSearch::OnFrame() {
+    if (!searching_ || !pilot || !mover) {
+        return;
+    }
+    const bool released = releaseTime > 0 && gameTime() - startTime_ >= releaseTime;
+    if (released || ShipFound()) {
+        TurnOnShip();
+    }
+}
+
+bool PatrolSearch::ShipFound() {
+    if (sightRange <= 0) {
+        return false;
+    }
+    GameObject* ship = world().FindWithTag("Player");
+    return ship && glm::length(ship->transform().position() - transform().position()) < sightRange;
+}
+
+void PatrolSearch::TurnOnShip() {
+    searching_ = false;
+    mover->SetEnabled(false);
+    pilot->flightState = EnemyAir::FlightState::TurnNose;
+    pilot->SetEnabled(true);
+}
+
+}  // namespace game

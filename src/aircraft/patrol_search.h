@@ -1,0 +1,41 @@
+#pragma once
+
+// Keeps an enemy fighter on its patrol route, searching, until it finds the ship or its
+// release time comes; then it stops the route and turns the fighter's pilot on the ship. The
+// ship is found when it comes within `sightRange`; a release time holds a wave of fighters
+// back until that many seconds of the level have passed. Zero switches a condition off.
+// It belongs after the pilot on the aircraft, so the pilot has made its set-up by the time
+// the search takes over.
+
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+
+namespace game {
+
+class AI_Fligther;
+class PatrolMoveController;
+
+class PatrolSearch : public engine::Behaviour {
+public:
+    float sightRange = 600;
+    float releaseTime = 0;
+
+    bool searching() const { return searching_; }
+
+    void Describe(engine::Fields& f) override;
+
+protected:
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    bool ShipFound();
+    void TurnOnShip();
+
+    engine::Ref<AI_Fligther> pilot;
+    engine::Ref<PatrolMoveController> mover;
+    float startTime_ = 0;
+    bool searching_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#include "game_flow/campaign_end.h"
+
+#include "game_flow/global_setting_info.h"
+
+#include "platform/core/fields.h"
+#include "platform/core/game_object.h"
+#include "platform/core/math.h"
+#include "platform/core/method_table.h"
+#include "platform/ui/label.h"
+
+namespace game {
+
+using namespace engine;
+
+void CampaignEnd::Describe(Fields& f) {
+    Behaviour::Describe(f);
+    f("resultPanel", resultPanel);
+    f("campaignPanel", campaignPanel);
+    f("scoreLabel", scoreLabel);
+    f("killLabel", killLabel);
+}
+
+void CampaignEnd::DescribeMethods(MethodTable& m) {
+    Behaviour::DescribeMethods(m);
+    m.Add("Show", &CampaignEnd::Show);
+}
+
+void CampaignEnd::Show() {
+    if (resultPanel) {
+        resultPanel->SetActive(false);
+    }
+    if (campaignPanel) {
+        campaignPanel->SetActive(true);
+    }
+    if (scoreLabel) {
+        scoreLabel->text = "Score: " + FormatGeneral(GlobalSettingInfo::points);
+    }
+    if (killLabel) {
+        killLabel->text = "Kills: " + std::to_string(GlobalSettingInfo::kills);
+    }
+}
+
+}  // namespace game
