@@ -12,6 +12,7 @@
 #include "platform/core/state_dump.h"
 #include "platform/core/world.h"
 #include "platform/fps/player_event_hub.h"
+#include "platform/ui/button.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,12 @@ std::string LabelText(const json& dump, const std::string& path) {
         }
     }
     return "<no label on " + path + ">";
+}
+
+void Click(World& world, const std::string& path) {
+    GameObject* button = world.Find(path);
+    ASSERT_NE(button, nullptr) << path;
+    button->GetComponent<Button>()->Click();
 }
 
 class FlowRun : public ::testing::Test {
@@ -96,6 +103,7 @@ protected:
 };
 
 TEST_F(FlowRun, MenuToLevelOneThroughTheClearAndOnToLevelTwo) {
+    shootDown = false;
     app::RunOptions options = Options();
     options.scene = 0;
     options.inputScript = std::string(GUNNER_TEST_DATA) + "/flow_script.json";
@@ -125,6 +133,7 @@ TEST_F(FlowRun, MenuToLevelOneThroughTheClearAndOnToLevelTwo) {
     RunFor(runner, 20.2f - world.clock().realtime());
     dump = DumpState(world);
     EXPECT_TRUE(Shown(dump, "Level/UI/PausePanel"));
+    shootDown = true;  // the level's fighter is in the air from the start
     EXPECT_EQ(dump["timeScale"], 0.0);
 
     RunFor(runner, 2.5f);
@@ -181,6 +190,36 @@ TEST_F(FlowRun, FailureEndsOnTheReplayPanelWithGameTimeStoppedAndProgressKept) {
     EXPECT_EQ(dump["prefs"]["Keldrane"], 3);
     EXPECT_EQ(LabelText(dump, "Level/UI/ReplayPanel/LevelLabel"), "Level 1");
     EXPECT_EQ(LabelText(dump, "Level/UI/ReplayPanel/KillsLabel"), "Kills: 0");
+}
+
+TEST_F(FlowRun, ClearingTheLastLevelShowsTheCampaignCompleteAndLeadsBackToTheMenu) {
+    app::RunOptions options = Options();
+    options.scene = 5;
+    app::GameRunner runner(options);
+    ASSERT_TRUE(runner.Start());
+    World& world = runner.world();
+    game::GlobalSettingInfo::points = 4200;  // what the earlier levels of the run scored
+    game::GlobalSettingInfo::kills = 15;
+    ASSERT_TRUE(RunUntil(
+        runner, [&] { return world.Find("Level/UI/NextPanel") != nullptr; }, 10.0f));
+    EXPECT_EQ(LabelText(DumpState(world), "Level/UI/NextPanel/KillsLabel"), "Kills: 20");
+
+    Click(world, "Level/UI/NextPanel/NextLevelButton");
+    RunFor(runner, 0.2f);
+    json dump = DumpState(world);
+    EXPECT_FALSE(Shown(dump, "Level/UI/NextPanel"));
+    EXPECT_TRUE(Shown(dump, "Campaign/CampaignPanel"));
+    EXPECT_EQ(LabelText(dump, "Campaign/CampaignPanel/KillsLabel"), "Kills: 35");
+    EXPECT_EQ(LabelText(dump, "Campaign/CampaignPanel/ScoreLabel"), "Score: 4200");
+    EXPECT_EQ(dump["prefs"]["Keldrane"], 6);
+
+    Click(world, "Campaign/CampaignPanel/MenuButton");
+    ASSERT_TRUE(RunUntil(
+        runner, [&] { return world.scenes().currentIndex() == 0; }, 2.0f));
+    RunFor(runner, 0.5f);
+    dump = DumpState(world);
+    EXPECT_TRUE(Shown(dump, "MenuUI/MainMenu"));
+    EXPECT_EQ(dump["timeScale"], 1.0);
 }
 
 }  // namespace
