@@ -50,7 +50,7 @@ void PhysicsWorld::Impl::SwapRemoveRecord(std::size_t slot) {
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& world)
     : owner(world),
-      dispatcher(&configuration),
+      dispatcher(configuration, rules, touches),
       bullet(&dispatcher, &broadphase, &solver, &configuration),
       filter(rules) {
     // Several contact points from the first touch, so boxes land flat instead of on a corner.

@@ -8,6 +8,7 @@
 #include "platform/physics/pair_filter.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/touch_tracker.h"
+#include "platform/physics/trigger_dispatcher.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
@@ -103,13 +104,14 @@ struct PhysicsWorld::Impl {
 
     PhysicsWorld& owner;
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher;
+    // Before the dispatcher, which offers touches of triggers by these rules.
+    CollisionRules rules;
+    TouchTracker touches;
+    TriggerDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     BulletDynamicsWorld bullet;
-    CollisionRules rules;
     PairFilter filter;
-    TouchTracker touches;
 
     std::vector<PhysicsBody*> bodies;
     // Bodies kept as records instead of in Bullet's world.
