@@ -8,7 +8,7 @@
 #include "platform/physics/pair_filter.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/touch_tracker.h"
-#include "platform/physics/trigger_dispatcher.h"
+#include "platform/physics/volume_dispatcher.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
@@ -107,7 +107,7 @@ struct PhysicsWorld::Impl {
     // Before the dispatcher, which offers touches of triggers by these rules.
     CollisionRules rules;
     TouchTracker touches;
-    TriggerDispatcher dispatcher;
+    VolumeDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     BulletDynamicsWorld bullet;
