@@ -1,4 +1,10 @@
-# Every dependency is a Debian package installed by scripts/setup.sh.
+# Every dependency is a Debian package installed by scripts/setup.sh (scripts/web.sh for the
+# browser build, which has its own list).
+if(EMSCRIPTEN)
+    include(cmake/WebDependencies.cmake)
+    return()
+endif()
+
 find_package(PkgConfig REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)

@@ -23,6 +23,14 @@ target_link_libraries(gunner_defaults INTERFACE gunner_warnings gunner_sanitize)
 target_include_directories(gunner_defaults INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(gunner_defaults INTERFACE
     GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
+if(EMSCRIPTEN)
+    # The game throws and catches; emscripten's libc++ has coroutines only as a technical
+    # specification, which its clang calls deprecated; its inline JavaScript names arguments $0.
+    target_compile_options(gunner_defaults INTERFACE -fexceptions)
+    target_compile_options(gunner_warnings INTERFACE
+        -Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension)
+    target_link_options(gunner_defaults INTERFACE -fexceptions)
+endif()
 
 # Tests and benchmarks read the tree's own asset folders by their paths; the game finds its
 # data relative to the executable instead (src/app/data_dirs.h).

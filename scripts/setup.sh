@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game builds and runs on. Run as root it installs what is
-# missing; otherwise it prints the one command that does.
+# Installs the Debian packages the game builds and runs on, or those named as arguments. Run as
+# root it installs what is missing; otherwise it prints the one command that does.
 set -euo pipefail
 
 packages=(
@@ -11,6 +11,9 @@ packages=(
     googletest libgtest-dev libbenchmark-dev
     xvfb xauth
 )
+if [ $# -gt 0 ]; then
+    packages=("$@")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

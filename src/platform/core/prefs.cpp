@@ -1,5 +1,6 @@
 #include "platform/core/prefs.h"
 
+#include "platform/core/browser_storage.h"
 #include "platform/core/log.h"
 
 #include <nlohmann/json.hpp>
@@ -199,6 +200,9 @@ void Prefs::Save() const {
     std::error_code error;
     if (written) {
         fs::rename(temporary, file_, error);
+    }
+    if (written && !error) {
+        KeepSavedFiles();
     }
     if (!written || error) {
         fs::remove(temporary, error);

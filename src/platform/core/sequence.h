@@ -12,7 +12,8 @@
 //
 // A sequence runs at once up to its first wait; the world resumes it once that wait is over.
 
-#include <coroutine>
+#include "platform/core/coroutine.h"
+
 #include <exception>
 #include <utility>
 

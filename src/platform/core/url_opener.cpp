@@ -2,11 +2,15 @@
 
 #include "platform/core/log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
 
 extern char** environ;
+#endif
 
 namespace engine {
 
@@ -17,7 +21,13 @@ UrlOpener::Handler& CurrentHandler() {
     return handler;
 }
 
-void SpawnOpener(const std::string& url) {
+#ifdef __EMSCRIPTEN__
+// The page stays; the link opens next to it.
+void OpenOutsideTheGame(const std::string& url) {
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
+}
+#else
+void OpenOutsideTheGame(const std::string& url) {
     std::string program = "xdg-open";
     std::string argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};
@@ -33,6 +43,7 @@ void SpawnOpener(const std::string& url) {
         waitpid(child, &status, 0);
     }).detach();
 }
+#endif
 
 }  // namespace
 
@@ -44,7 +55,7 @@ void UrlOpener::Open(const std::string& url) {
     if (CurrentHandler()) {
         CurrentHandler()(url);
     } else {
-        SpawnOpener(url);
+        OpenOutsideTheGame(url);
     }
 }
 

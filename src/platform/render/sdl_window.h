@@ -1,8 +1,9 @@
 #pragma once
 
-// A resizable SDL window with an OpenGL 3.3 core context. Its events go into a world: keys,
-// mouse and touches into the input (pointer origin at the bottom left; the phone's back key as
-// Escape), size changes into the screen size, and a close request into a quit request.
+// A resizable SDL window with an OpenGL 3.3 core context (OpenGL ES 3.0 in the browser). Its
+// events go into a world: keys, mouse and touches into the input (pointer origin at the bottom
+// left; the phone's back key as Escape), size changes into the screen size, and a close request
+// into a quit request.
 
 #include <memory>
 #include <string>

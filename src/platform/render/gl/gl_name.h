@@ -2,7 +2,7 @@
 
 // Owns one OpenGL object name and deletes it when it goes.
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <utility>
 

@@ -50,7 +50,6 @@ void GlRenderer::PaintScene(World& world, const Camera& camera, int width, int h
         scene_.Bind();
     }
     glDepthMask(GL_TRUE);
-    glClearDepth(1.0);
     // The sky covers every pixel that nothing else does.
     glClear(GL_DEPTH_BUFFER_BIT);
     meshes_.Paint(world, view, textures_);

@@ -23,7 +23,8 @@ std::string InfoLog(GLuint name, GetLength getLength, GetLog getLog) {
 
 GLuint Compile(GLenum kind, const std::string& source, std::string& error) {
     const GLuint shader = glCreateShader(kind);
-    const char* text = source.c_str();
+    const std::string translated = ForContext(source);
+    const char* text = translated.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;

@@ -4,7 +4,7 @@
 
 #include "platform/core/math.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <string>
 #include <string_view>

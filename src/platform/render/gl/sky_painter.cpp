@@ -99,7 +99,9 @@ SkyPainter::SkyPainter()
     for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R}) {
         glTexParameteri(GL_TEXTURE_CUBE_MAP, wrap, GL_CLAMP_TO_EDGE);
     }
-    glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
+#ifdef GL_TEXTURE_CUBE_MAP_SEAMLESS
+    glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);  // always on in GL ES
+#endif
 }
 
 void SkyPainter::Prepare(const FrameView& view) {

@@ -2,7 +2,7 @@
 
 // Describing vertex buffers to the bound vertex array.
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <cstddef>
 
