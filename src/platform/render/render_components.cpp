@@ -10,6 +10,7 @@
 #include "platform/render/particle_emitter.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sea_surface.h"
+#include "platform/render/tracer_streak.h"
 
 namespace engine {
 
@@ -24,6 +25,7 @@ void RegisterRenderComponents() {
     registry.Add<ParticleSystem>("ParticleSystem");
     registry.Add<BlurEffect>("BlurEffect");
     registry.Add<GlowEffect>("GlowEffect");
+    registry.Add<TracerStreak>("TracerStreak");
 }
 
 }  // namespace engine
