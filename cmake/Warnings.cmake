@@ -15,12 +15,16 @@ if(GUNNER_SANITIZE)
     target_compile_options(gunner_sanitize INTERFACE
         -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     target_link_options(gunner_sanitize INTERFACE -fsanitize=address,undefined)
+    # Sanitizer builds check misuse too (platform/core/assertion.h), as debug builds do.
+    target_compile_definitions(gunner_sanitize INTERFACE GUNNER_ASSERTIONS)
 endif()
 
 # Project code links this: warnings, sanitizers and the include root.
 add_library(gunner_defaults INTERFACE)
 target_link_libraries(gunner_defaults INTERFACE gunner_warnings gunner_sanitize)
 target_include_directories(gunner_defaults INTERFACE ${PROJECT_SOURCE_DIR}/src)
+# Source names in messages (__FILE__) are relative to the tree, not this machine's paths.
+target_compile_options(gunner_defaults INTERFACE -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 target_compile_definitions(gunner_defaults INTERFACE
     GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
 if(EMSCRIPTEN)

@@ -156,10 +156,10 @@ int GameRunner::Run() {
     }
     while (Step()) {
     }
-    Finish();
+    const bool written = Finish();
     // A scene that failed to load during the run leaves the old one playing, but the run
     // reports it.
-    return world_->scenes().lastError().empty() ? 0 : 1;
+    return written && world_->scenes().lastError().empty() ? 0 : 1;
 }
 
 bool GameRunner::Step() {
@@ -183,17 +183,19 @@ bool GameRunner::Step() {
     return !world_->quitRequested();
 }
 
-void GameRunner::Finish() {
+bool GameRunner::Finish() {
     engine::World& world = *world_;
-    if (!options_.dumpState.empty()) {
-        engine::WriteStateDump(world, options_.dumpState);
+    bool written = true;
+    if (!options_.dumpState.empty() && !engine::WriteStateDump(world, options_.dumpState)) {
+        written = false;
     }
-    if (!options_.screenshot.empty()) {
-        engine::SaveScreenshot(world, options_.screenshot);
+    if (!options_.screenshot.empty() && !engine::SaveScreenshot(world, options_.screenshot)) {
+        written = false;
     }
     if (options_.headless && !options_.quiet) {
         std::cout << game::RunSummary(world) << enemyWatch_.Summary();
     }
+    return written;
 }
 
 }  // namespace app

@@ -28,10 +28,11 @@ public:
 
     // The run in steps, for tests: set up and load the first scene (false, with the error
     // printed, when that fails), one frame at a time (false once the run should end), and the
-    // end (state dump, screenshot, summary).
+    // end (state dump, screenshot, summary; false, with the error logged, when an output asked
+    // for could not be written).
     bool Start();
     bool Step();
-    void Finish();
+    bool Finish();
 
     engine::World& world() { return *world_; }
     long long framesRun() const { return framesRun_; }

@@ -8,6 +8,8 @@
 // Everything a handle can point at derives from Referable. When the engine removes a target it
 // cuts its lifeline, and every handle to it reads as none from then on (never dangling).
 
+#include "platform/core/assertion.h"
+
 #include <memory>
 #include <type_traits>
 
@@ -50,8 +52,17 @@ public:
     Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return life_ && life_->alive ? target_ : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Reading through an empty handle is a programming error; test the handle first.
+    T* operator->() const {
+        T* target = get();
+        GUNNER_ASSERT(target, "handle read while empty");
+        return target;
+    }
+    T& operator*() const {
+        T* target = get();
+        GUNNER_ASSERT(target, "handle read while empty");
+        return *target;
+    }
     explicit operator bool() const { return get() != nullptr; }
     void reset() { *this = Ref(); }
 

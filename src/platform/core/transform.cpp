@@ -1,5 +1,6 @@
 #include "platform/core/transform.h"
 
+#include "platform/core/assertion.h"
 #include "platform/core/game_object.h"
 
 #include <algorithm>
@@ -164,6 +165,8 @@ Vec3 Transform::InverseTransformPoint(Vec3 point) const {
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
+    GUNNER_ASSERT(!parent || parent->object().world() == object().world(),
+                  "SetParent to an object of another world");
     if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) {
         return;
     }

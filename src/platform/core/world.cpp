@@ -1,5 +1,6 @@
 #include "platform/core/world.h"
 
+#include "platform/core/assertion.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/blueprint.h"
 #include "platform/core/log.h"
@@ -243,6 +244,7 @@ void World::OnComponentSwitched(Component& component) {
 // --- removal ---------------------------------------------------------------------------------
 
 void World::Destroy(GameObject& object, float delay) {
+    GUNNER_ASSERT(object.world_ == this, "Destroy of an object this world does not hold");
     if (object.world_ != this) {
         return;
     }
@@ -262,6 +264,8 @@ void World::Destroy(GameObject& object, float delay) {
 }
 
 void World::Destroy(Component& component) {
+    GUNNER_ASSERT(component.object().world() == this,
+                  "Destroy of a component this world does not hold");
     if (!component.removed_) {
         componentRemovals_.emplace_back(component);
     }

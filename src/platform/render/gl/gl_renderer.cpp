@@ -1,5 +1,6 @@
 #include "platform/render/gl/gl_renderer.h"
 
+#include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/render/blur_effect.h"
 #include "platform/render/camera.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace engine::gl {
 
@@ -97,13 +99,24 @@ void GlRenderer::PaintToWindow(World& world, int width, int height) {
 
 bool GlRenderer::PaintToPixels(World& world, int width, int height,
                                std::vector<std::uint8_t>& rgba) {
-    picture_.Resize(width, height);
+    if (width <= 0 || height <= 0 || !picture_.Resize(width, height)) {
+        return false;
+    }
     Paint(world, width, height, picture_.framebuffer());
+    while (glGetError() != GL_NO_ERROR) {
+        // Earlier errors belong to the painting; only the read's own make it fail.
+    }
     std::vector<std::uint8_t> flipped(static_cast<std::size_t>(width) * height * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_.framebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    const GLenum readError = glGetError();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (readError != GL_NO_ERROR) {
+        Log::Error("The frame could not be read back (OpenGL error " + std::to_string(readError) +
+                   ")");
+        return false;
+    }
     rgba.resize(flipped.size());
     const std::size_t row = static_cast<std::size_t>(width) * 4;
     for (int y = 0; y < height; ++y) {

@@ -41,7 +41,8 @@ public:
     void SetSceneScale(float scale);
     // Draws into the window's framebuffer (which must have a depth buffer).
     void PaintToWindow(World& world, int width, int height);
-    // Draws into the offscreen picture and reads it back, RGBA rows from the top.
+    // Draws into the offscreen picture and reads it back, RGBA rows from the top; false (and
+    // logged) when the picture cannot be made or read.
     bool PaintToPixels(World& world, int width, int height, std::vector<std::uint8_t>& rgba);
 
     const FrameStats& stats() const { return stats_; }

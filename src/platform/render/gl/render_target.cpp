@@ -6,11 +6,11 @@
 
 namespace engine::gl {
 
-void RenderTarget::Resize(int width, int height) {
+bool RenderTarget::Resize(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
     if (framebuffer_ && width == width_ && height == height_) {
-        return;
+        return complete_;
     }
     width_ = width;
     height_ = height;
@@ -31,9 +31,11 @@ void RenderTarget::Resize(int width, int height) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
                                   depth_.get());
     }
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    complete_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (!complete_) {
         Log::Error("Offscreen picture could not be made");
     }
+    return complete_;
 }
 
 void RenderTarget::Bind() const {

@@ -10,8 +10,9 @@ class RenderTarget {
 public:
     explicit RenderTarget(bool withDepth) : withDepth_(withDepth) {}
 
-    // Makes the buffers at this size if they are not already.
-    void Resize(int width, int height);
+    // Makes the buffers at this size if they are not already; false (and logged) when the
+    // driver cannot make a complete picture of them.
+    bool Resize(int width, int height);
     // Draw into it, over its whole area.
     void Bind() const;
 
@@ -24,6 +25,7 @@ private:
     bool withDepth_;
     int width_ = 0;
     int height_ = 0;
+    bool complete_ = false;
     GlName framebuffer_;
     GlName color_;
     GlName depth_;

@@ -1,0 +1,110 @@
+// Calls that can only be programming errors stop a debug or sanitizer build at once, with a
+// message that names the broken rule; used correctly, the same calls go through.
+
+#include "recorder.h"
+
+#include "platform/core/assertion.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+using namespace engine;
+using testing_core::Recorder;
+
+namespace {
+
+struct Misuse {
+    const char* name;
+    std::function<void(World& home, World& other)> call;
+    const char* message;
+};
+
+void PrintTo(const Misuse& misuse, std::ostream* out) {
+    *out << misuse.name;
+}
+
+const Misuse kMisuses[] = {
+    {"DestroyObjectOfAnotherWorld",
+     [](World& home, World& other) { home.Destroy(other.CreateObject("Stranger")); },
+     "Destroy of an object this world does not hold"},
+    {"DestroyObjectLaterOfAnotherWorld",
+     [](World& home, World& other) { home.Destroy(other.CreateObject("Stranger"), 2.0f); },
+     "Destroy of an object this world does not hold"},
+    {"DestroyComponentOfAnotherWorld",
+     [](World& home, World& other) {
+         home.Destroy(other.CreateObject("Stranger").AddComponent<Recorder>());
+     },
+     "Destroy of a component this world does not hold"},
+    {"ReadThroughAnEmptyHandle",
+     [](World&, World&) {
+         Ref<GameObject> none;
+         (void)none->name();
+     },
+     "handle read while empty"},
+    {"DereferenceAnEmptyHandle",
+     [](World&, World&) {
+         Ref<GameObject> none;
+         (void)(*none).name();
+     },
+     "handle read while empty"},
+    {"DereferenceAHandleWhoseTargetWasRemoved",
+     [](World& home, World&) {
+         Ref<GameObject> gone = home.CreateObject("Gone");
+         home.Destroy(*gone);
+         home.ServeRemovals();
+         (void)(*gone).name();
+     },
+     "handle read while empty"},
+    {"ParentAcrossWorlds",
+     [](World& home, World& other) {
+         home.CreateObject("Child").transform().SetParent(
+             &other.CreateObject("Parent").transform());
+     },
+     "SetParent to an object of another world"},
+};
+
+class MisuseTest : public ::testing::TestWithParam<Misuse> {
+protected:
+    void SetUp() override {
+        if (!kAssertionsActive) {
+            GTEST_SKIP() << "assertions are compiled out of this build";
+        }
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+    }
+};
+
+TEST_P(MisuseTest, StopsTheProgramNamingTheRule) {
+    EXPECT_DEATH(
+        {
+            World home;
+            World other;
+            GetParam().call(home, other);
+        },
+        GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, MisuseTest, ::testing::ValuesIn(kMisuses),
+                         [](const ::testing::TestParamInfo<Misuse>& entry) {
+                             return std::string(entry.param.name);
+                         });
+
+// The same calls within one world are served as usual.
+TEST(CorrectUse, TheSameCallsWithinOneWorldGoThrough) {
+    World world;
+    GameObject& parent = world.CreateObject("Parent");
+    GameObject& child = world.CreateObject("Child");
+    child.transform().SetParent(&parent.transform());
+    Ref<Recorder> recorder = child.AddComponent<Recorder>();
+    EXPECT_EQ((*recorder).label, "r");
+    world.Destroy(*recorder);
+    Ref<GameObject> parentRef = parent;
+    world.Destroy(parent);
+    world.ServeRemovals();
+    EXPECT_FALSE(recorder);
+    EXPECT_FALSE(parentRef);
+    EXPECT_EQ(world.objectCount(), 0u);
+}
+
+}  // namespace
