@@ -24,10 +24,11 @@ for file in pacific-gunner/scenes/build.json pacific-gunner/templates/level_comm
     [ -f "$share/$file" ] || fail "the install lacks share/$file"
 done
 
-# The paths the game reads at run time hold nothing of the machine it was built on.
+# The executable names neither the source's asset folder nor the build tree (a sanitizer build
+# keeps source file names for its reports; they are not read).
 objcopy -O binary --only-section=.rodata "$game" "$work/rodata"
-for tree in "$source" "$build"; do
-    if grep -qF "$(realpath "$tree")" "$work/rodata"; then
+for tree in "$(realpath "$source")/assets" "$(realpath "$build")"; do
+    if grep -qF "$tree" "$work/rodata"; then
         fail "the executable names $tree"
     fi
 done
