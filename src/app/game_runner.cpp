@@ -7,6 +7,7 @@
 
 #include "platform/audio/audio_components.h"
 #include "platform/audio/audio_system.h"
+#include "platform/core/input_recorder.h"
 #include "platform/core/input_script.h"
 #include "platform/core/log.h"
 #include "platform/core/prefs.h"
@@ -62,7 +63,12 @@ bool GameRunner::Start() {
         engine::Log::SetLevel(engine::LogLevel::Error);
     }
     RegisterAllComponents();
+    if (!options_.inputScript.empty()) {
+        replay_ = RecordedSession::Read(options_.inputScript);
+        replay_.ApplyTo(options_);
+    }
     engine::Prefs::Instance().Open(engine::Prefs::DefaultDataDir(options_.dataDir));
+    replay_.SeedPrefs();
 
     world_ = std::make_unique<engine::World>(options_.seed);
     engine::World& world = *world_;
@@ -109,13 +115,20 @@ bool GameRunner::Start() {
         autoplay_ = std::make_unique<Autoplay>(
             AutoplaySkillFromName(options_.autoplaySkill).value_or(AutoplaySkill::Expert));
     }
-    if (script_ || autoplay_) {
+    if (!options_.record.empty()) {
+        recordingHeader_ = SessionHeader(options_, world.screen().width, world.screen().height);
+        recorder_ = std::make_unique<engine::InputRecorder>(world);
+    }
+    if (script_ || autoplay_ || recorder_) {
         world.SetInputFeeder([this](engine::World& w) {
             if (autoplay_) {
                 autoplay_->Feed(w);
             }
             if (script_) {
                 script_->Apply(w);
+            }
+            if (recorder_) {
+                recorder_->NoteScreen();
             }
         });
     }
@@ -174,6 +187,12 @@ bool GameRunner::Step() {
             framesRun_ == 0 ? FrameTime() : std::chrono::duration<double>(now - lastFrame_).count();
         lastFrame_ = now;
     }
+    if (auto recorded = replay_.FrameTime(framesRun_)) {
+        dt = *recorded;
+    }
+    if (recorder_) {
+        recorder_->NoteFrameTime(static_cast<float>(dt));
+    }
     world_->StepFrame(static_cast<float>(dt));
     enemyWatch_.Sample(*world_);
     ++framesRun_;
@@ -191,6 +210,9 @@ bool GameRunner::Finish() {
     }
     if (!options_.screenshot.empty() && !engine::SaveScreenshot(world, options_.screenshot)) {
         written = false;
+    }
+    if (recorder_) {
+        WriteRecording(options_.record, recordingHeader_, recorder_->Script());
     }
     if (options_.headless && !options_.quiet) {
         std::cout << game::RunSummary(world) << enemyWatch_.Summary();

@@ -3,6 +3,7 @@
 // Runs the game: sets up a world with every subsystem, loads the first scene, steps frames
 // until the run ends, then writes what was asked for (state dump, screenshot, summary).
 
+#include "app/recorded_session.h"
 #include "app/run_options.h"
 #include "game_flow/enemy_watch.h"
 
@@ -12,6 +13,7 @@
 namespace engine {
 class World;
 class InputScript;
+class InputRecorder;
 }  // namespace engine
 
 namespace app {
@@ -46,6 +48,9 @@ private:
     std::unique_ptr<engine::InputScript> script_;
     std::unique_ptr<Autoplay> autoplay_;
     game::EnemyWatch enemyWatch_;
+    RecordedSession replay_;
+    std::unique_ptr<engine::InputRecorder> recorder_;
+    nlohmann::json recordingHeader_;
     long long framesRun_ = 0;
     std::chrono::steady_clock::time_point lastFrame_;
 };

@@ -37,6 +37,8 @@ ParsedOptions ParseRunOptions(int argc, const char* const* argv) {
     cli.add_flag("--one-level", o.oneLevel, "End the run when the level's result shows");
     cli.add_option("--input-script", o.inputScript, "Timed input from a JSON file")
         ->check(CLI::ExistingFile);
+    cli.add_option("--record", o.record,
+                   "Write what the player does as an input script that replays the session");
     cli.add_option("--dump-state", o.dumpState,
                    "At the end, write every object as JSON to this file");
     cli.add_option("--screenshot", o.screenshot, "At the end, write the last frame as PNG");

@@ -22,6 +22,8 @@ struct RunOptions {
     // End the run as soon as a level's result shows, instead of playing on.
     bool oneLevel = false;
     std::string inputScript;
+    // Where to write the session as an input script that replays it.
+    std::string record;
     std::string dumpState;
     std::string screenshot;
     std::string dataDir;

@@ -7,17 +7,11 @@
 #include <fstream>
 #include <sstream>
 
+using testing_app::ReadFile;
 using testing_app::RunGunner;
 using testing_core::TempDir;
 
 namespace {
-
-std::string Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(CommandLine, HelpListsTheOptionsAndBadOptionsFailClearly) {
     const auto help = RunGunner({"--help"});
@@ -69,7 +63,7 @@ TEST(CommandLine, SameSeedAndInputGiveByteIdenticalStateDumps) {
                        "--input-script", script.string(), "--dump-state", dump.string(),
                        "--data-dir", data.string(), "--quiet"});
         ASSERT_EQ(result.exitCode, 0) << result.output;
-        dumps[run] = Read(dump);
+        dumps[run] = ReadFile(dump);
     }
     EXPECT_GT(dumps[0].size(), 1000u);
     EXPECT_TRUE(dumps[0] == dumps[1]);

@@ -1,6 +1,7 @@
 #include "platform/core/input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace engine {
@@ -77,6 +78,16 @@ constexpr NamedKey kNames[] = {
     {"F12", Key::F12},
 };
 
+// A button goes down or up: the press or release shows for this frame.
+void Change(bool& held, bool& pressed, bool& released, bool down) {
+    if (down && !held) {
+        pressed = true;
+    } else if (!down && held) {
+        released = true;
+    }
+    held = down;
+}
+
 }  // namespace
 
 Key KeyFromName(std::string_view name) {
@@ -140,6 +151,9 @@ void Input::BeginFrame() {
     mousePressed_.fill(false);
     mouseReleased_.fill(false);
     pointerDelta_ = Vec2(0);
+    padPressed_.fill(false);
+    padReleased_.fill(false);
+    focusLost_ = false;
     std::erase_if(touches_, [](const Touch& t) { return t.phase == Touch::Phase::Ended; });
     for (Touch& t : touches_) {
         t.phase = Touch::Phase::Stationary;
@@ -151,29 +165,34 @@ void Input::SetKey(Key key, bool down) {
     if (key == Key::Unknown || key == Key::Count) {
         return;
     }
-    const std::size_t i = Index(key);
-    if (down && !keys_[i]) {
-        pressed_[i] = true;
-    } else if (!down && keys_[i]) {
-        released_[i] = true;
+    if (observer_) {
+        observer_->OnKey(key, down);
     }
-    keys_[i] = down;
+    const std::size_t i = Index(key);
+    if (down) {
+        lastDevice_ = InputDevice::Desktop;
+    }
+    Change(keys_[i], pressed_[i], released_[i], down);
 }
 
 void Input::SetMouseButton(int button, bool down) {
     if (button < 0 || button >= kMouseButtons) {
         return;
     }
-    const auto i = static_cast<std::size_t>(button);
-    if (down && !mouse_[i]) {
-        mousePressed_[i] = true;
-    } else if (!down && mouse_[i]) {
-        mouseReleased_[i] = true;
+    if (observer_) {
+        observer_->OnMouseButton(button, down);
     }
-    mouse_[i] = down;
+    const auto i = static_cast<std::size_t>(button);
+    if (down) {
+        lastDevice_ = InputDevice::Desktop;
+    }
+    Change(mouse_[i], mousePressed_[i], mouseReleased_[i], down);
 }
 
 void Input::MovePointer(Vec2 position) {
+    if (observer_) {
+        observer_->OnPointer(position);
+    }
     pointerDelta_ += position - pointer_;
     pointer_ = position;
 }
@@ -181,6 +200,10 @@ void Input::MovePointer(Vec2 position) {
 void Input::SetTouch(int id, Vec2 position, bool down) {
     auto it =
         std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == id; });
+    if (observer_ && (down || it != touches_.end())) {
+        observer_->OnTouch(id, position, down);
+    }
+    lastDevice_ = InputDevice::Touch;
     if (it == touches_.end()) {
         if (down) {
             touches_.push_back({id, position, Vec2(0), Touch::Phase::Began});
@@ -193,6 +216,80 @@ void Input::SetTouch(int id, Vec2 position, bool down) {
         it->phase = Touch::Phase::Ended;
     } else if (it->phase != Touch::Phase::Began) {
         it->phase = Touch::Phase::Moved;
+    }
+}
+
+void Input::SetPadConnected(bool connected) {
+    if (observer_) {
+        observer_->OnPadConnected(connected);
+    }
+    if (!connected) {
+        for (std::size_t i = 0; i < kPadButtons; ++i) {
+            if (pad_[i]) {
+                padReleased_[i] = true;
+            }
+        }
+        pad_.fill(false);
+        axes_.fill(0);
+    }
+    padConnected_ = connected;
+}
+
+void Input::SetPadButton(PadButton button, bool down) {
+    if (button == PadButton::Count) {
+        return;
+    }
+    if (observer_) {
+        observer_->OnPadButton(button, down);
+    }
+    const std::size_t i = PadIndex(button);
+    if (down) {
+        lastDevice_ = InputDevice::Pad;
+    }
+    Change(pad_[i], padPressed_[i], padReleased_[i], down);
+}
+
+void Input::SetPadAxis(PadAxis axis, float value) {
+    if (axis == PadAxis::Count) {
+        return;
+    }
+    if (observer_) {
+        observer_->OnPadAxis(axis, value);
+    }
+    const bool trigger = axis == PadAxis::LeftTrigger || axis == PadAxis::RightTrigger;
+    value = std::clamp(value, trigger ? 0.0f : -1.0f, 1.0f);
+    // A stick resting a little off centre is no sign of the player picking the pad up.
+    constexpr float kDeliberate = 0.5f;
+    if (std::abs(value) >= kDeliberate) {
+        lastDevice_ = InputDevice::Pad;
+    }
+    axes_[static_cast<std::size_t>(axis)] = value;
+}
+
+void Input::SetFocus(bool focused) {
+    if (observer_) {
+        observer_->OnFocus(focused);
+    }
+    if (focused_ && !focused) {
+        focusLost_ = true;
+        InputObserver* observer = observer_;
+        observer_ = nullptr;  // the releases follow from the focus event itself
+        for (std::size_t i = 0; i < kKeys; ++i) {
+            if (keys_[i]) {
+                SetKey(static_cast<Key>(i), false);
+            }
+        }
+        for (int b = 0; b < kMouseButtons; ++b) {
+            SetMouseButton(b, false);
+        }
+        observer_ = observer;
+    }
+    focused_ = focused;
+}
+
+void Input::NoteUiClick(std::string_view objectName) {
+    if (observer_) {
+        observer_->OnUiClick(objectName);
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-// What the player does this frame: keys, mouse buttons, the pointer and touches. A window
-// back end, an input script or a test feeds it; behaviours read it.
+// What the player does this frame: keys, mouse buttons, the pointer, touches, the gamepad and
+// the window's focus. A window back end, an input script or a test feeds it; behaviours read it.
 // Pointer and touch positions are in screen pixels with the origin at the bottom left.
 
+#include "platform/core/gamepad.h"
 #include "platform/core/math.h"
 
 #include <array>
@@ -91,6 +92,25 @@ struct Touch {
     Phase phase = Phase::Began;
 };
 
+// Told of everything fed into an input, in the order it is fed (a session recorder).
+class InputObserver {
+public:
+    virtual ~InputObserver() = default;
+    virtual void OnKey(Key key, bool down) = 0;
+    virtual void OnMouseButton(int button, bool down) = 0;
+    virtual void OnPointer(Vec2 position) = 0;
+    virtual void OnTouch(int id, Vec2 position, bool down) = 0;
+    virtual void OnPadButton(PadButton button, bool down) = 0;
+    virtual void OnPadAxis(PadAxis axis, float value) = 0;
+    virtual void OnPadConnected(bool connected) = 0;
+    virtual void OnFocus(bool focused) = 0;
+    // A widget clicked by the name of its object rather than by the pointer.
+    virtual void OnUiClick(std::string_view objectName) = 0;
+};
+
+// The kind of control the player used last.
+enum class InputDevice { Desktop, Touch, Pad };
+
 class Input {
 public:
     static constexpr int kMouseButtons = 3;
@@ -112,6 +132,17 @@ public:
     Vec2 pointerDelta() const { return pointerDelta_; }
     const std::vector<Touch>& touches() const { return touches_; }
 
+    bool padConnected() const { return padConnected_; }
+    bool GetPadButton(PadButton button) const { return pad_[PadIndex(button)]; }
+    bool GetPadButtonDown(PadButton button) const { return padPressed_[PadIndex(button)]; }
+    bool GetPadButtonUp(PadButton button) const { return padReleased_[PadIndex(button)]; }
+    float GetPadAxis(PadAxis axis) const { return axes_[static_cast<std::size_t>(axis)]; }
+
+    // Whether the window has the keyboard focus, and whether it lost it this frame.
+    bool focused() const { return focused_; }
+    bool focusLost() const { return focusLost_; }
+    InputDevice lastDevice() const { return lastDevice_; }
+
     // Feeding. BeginFrame clears this frame's presses, releases and motion.
     void BeginFrame();
     void SetKey(Key key, bool down);
@@ -119,9 +150,23 @@ public:
     void MovePointer(Vec2 position);
     // Touches: begin, move or end the touch of that id.
     void SetTouch(int id, Vec2 position, bool down);
+    // Unplugging the last pad lets go of its buttons and centres its axes.
+    void SetPadConnected(bool connected);
+    void SetPadButton(PadButton button, bool down);
+    // Sticks -1 to 1 with y upward, triggers 0 to 1; values outside are held to the range.
+    void SetPadAxis(PadAxis axis, float value);
+    // Losing the focus lets go of every key and button, since their releases go elsewhere.
+    void SetFocus(bool focused);
+    // Says that a widget was clicked by name (an input script's "ui" event).
+    void NoteUiClick(std::string_view objectName);
+
+    // One observer at a time; none to stop.
+    void SetObserver(InputObserver* observer) { observer_ = observer; }
 
 private:
     static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+    static std::size_t PadIndex(PadButton b) { return static_cast<std::size_t>(b); }
+    static constexpr std::size_t kPadButtons = static_cast<std::size_t>(PadButton::Count);
     static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
 
     std::array<bool, kKeys> keys_{};
@@ -133,6 +178,15 @@ private:
     Vec2 pointer_{0};
     Vec2 pointerDelta_{0};
     std::vector<Touch> touches_;
+    bool padConnected_ = false;
+    std::array<bool, kPadButtons> pad_{};
+    std::array<bool, kPadButtons> padPressed_{};
+    std::array<bool, kPadButtons> padReleased_{};
+    std::array<float, static_cast<std::size_t>(PadAxis::Count)> axes_{};
+    bool focused_ = true;
+    bool focusLost_ = false;
+    InputDevice lastDevice_ = InputDevice::Desktop;
+    InputObserver* observer_ = nullptr;
 };
 
 }  // namespace engine

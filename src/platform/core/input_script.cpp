@@ -86,7 +86,20 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
         };
         bool known = text_of("key", Event::Kind::Tap) || text_of("down", Event::Kind::Down) ||
                      text_of("up", Event::Kind::Up) || text_of("hold", Event::Kind::Hold) ||
-                     text_of("release", Event::Kind::Release) || text_of("ui", Event::Kind::Ui);
+                     text_of("release", Event::Kind::Release) || text_of("ui", Event::Kind::Ui) ||
+                     text_of("pad", Event::Kind::PadTap) ||
+                     text_of("padDown", Event::Kind::PadDown) ||
+                     text_of("padUp", Event::Kind::PadUp) || text_of("axis", Event::Kind::Axis);
+        auto flag_of = [&](const char* key, Event::Kind kind) {
+            if (e.contains(key) && e[key].is_boolean()) {
+                event.kind = kind;
+                event.value = e[key].get<bool>() ? 1.0f : 0.0f;
+                return true;
+            }
+            return false;
+        };
+        known = known || flag_of("padConnected", Event::Kind::PadConnected) ||
+                flag_of("focus", Event::Kind::Focus);
         if (!known && e.contains("pointer")) {
             known = ReadPoint(e["pointer"], event.position);
             event.kind = Event::Kind::Pointer;
@@ -101,6 +114,10 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
             known = true;
             event.kind = Event::Kind::Untouch;
             event.id = e["untouch"].get<int>();
+        } else if (!known && e.contains("screen")) {
+            known = ReadPoint(e["screen"], event.position) && event.position.x >= 1 &&
+                    event.position.y >= 1;
+            event.kind = Event::Kind::Screen;
         } else if (!known && e.contains("quit")) {
             known = true;
             event.kind = Event::Kind::Quit;
@@ -121,6 +138,23 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
             error = where + ": unknown button '" + event.name + "'";
             return std::nullopt;
         }
+        if ((event.kind == Event::Kind::PadTap || event.kind == Event::Kind::PadDown ||
+             event.kind == Event::Kind::PadUp) &&
+            !PadButtonFromName(event.name)) {
+            error = where + ": unknown pad button '" + event.name + "'";
+            return std::nullopt;
+        }
+        if (event.kind == Event::Kind::Axis) {
+            if (!PadAxisFromName(event.name)) {
+                error = where + ": unknown pad axis '" + event.name + "'";
+                return std::nullopt;
+            }
+            if (!e.contains("value") || !e["value"].is_number()) {
+                error = where + ": an axis needs a \"value\"";
+                return std::nullopt;
+            }
+            event.value = e["value"].get<float>();
+        }
         script.events_.push_back(std::move(event));
     }
     return script;
@@ -131,6 +165,8 @@ void InputScript::Apply(World& world) {
     for (const PendingRelease& r : releases_) {
         if (r.kind == PendingRelease::Kind::Key) {
             input.SetKey(static_cast<Key>(r.code), false);
+        } else if (r.kind == PendingRelease::Kind::Pad) {
+            input.SetPadButton(static_cast<PadButton>(r.code), false);
         } else {
             input.SetMouseButton(r.code, false);
         }
@@ -209,6 +245,7 @@ void InputScript::Run(const Event& e, World& world) {
             if (target) {
                 for (const auto& c : target->components()) {
                     if (auto* clickable = dynamic_cast<Clickable*>(c.get())) {
+                        input.NoteUiClick(e.name);
                         clickable->Click();
                         clicked = true;
                         break;
@@ -220,6 +257,28 @@ void InputScript::Run(const Event& e, World& world) {
             }
             break;
         }
+        case Event::Kind::PadConnected:
+            input.SetPadConnected(e.value != 0);
+            break;
+        case Event::Kind::PadTap: {
+            const PadButton b = *PadButtonFromName(e.name);
+            input.SetPadButton(b, true);
+            releases_.push_back({PendingRelease::Kind::Pad, static_cast<int>(b)});
+            break;
+        }
+        case Event::Kind::PadDown:
+        case Event::Kind::PadUp:
+            input.SetPadButton(*PadButtonFromName(e.name), e.kind == Event::Kind::PadDown);
+            break;
+        case Event::Kind::Axis:
+            input.SetPadAxis(*PadAxisFromName(e.name), e.value);
+            break;
+        case Event::Kind::Focus:
+            input.SetFocus(e.value != 0);
+            break;
+        case Event::Kind::Screen:
+            world.screen() = {static_cast<int>(e.position.x), static_cast<int>(e.position.y)};
+            break;
         case Event::Kind::Quit:
             world.RequestQuit();
             break;

@@ -9,6 +9,12 @@
 //       { "at": 3.5, "click": [400, 240] },       // press there and release the next frame
 //       { "at": 4.0, "touch": [100, 100], "id": 0 }, { "at": 4.5, "untouch": 0 },
 //       { "at": 6.0, "ui": "PlayButton" },        // clicks the widget on that object
+//       { "at": 7.0, "padConnected": true },      // a gamepad is plugged in (false: unplugged)
+//       { "at": 7.1, "pad": "A" },                // a pad button pressed and released
+//       { "at": 7.2, "padDown": "RightShoulder" }, { "at": 7.4, "padUp": "RightShoulder" },
+//       { "at": 7.5, "axis": "LeftX", "value": 0.8 },  // sticks -1..1 (y up), triggers 0..1
+//       { "at": 8.0, "focus": false },            // the window loses the focus (true: regains)
+//       { "at": 8.5, "screen": [1280, 720] },     // the window takes a new size
 //       { "frame": 600, "quit": true } ] }
 // "at" is in seconds of real frame time since the run began ("frame" counts frames); an
 // event happens on the first frame that reaches it. "Fire1" is held as Left Ctrl, "Mouse0"
@@ -39,17 +45,37 @@ public:
 
 private:
     struct Event {
-        enum class Kind { Tap, Down, Up, Hold, Release, Pointer, Click, Touch, Untouch, Ui, Quit };
+        enum class Kind {
+            Tap,
+            Down,
+            Up,
+            Hold,
+            Release,
+            Pointer,
+            Click,
+            Touch,
+            Untouch,
+            Ui,
+            PadConnected,
+            PadTap,
+            PadDown,
+            PadUp,
+            Axis,
+            Focus,
+            Screen,
+            Quit
+        };
         Kind kind;
         double at = -1;
         long long frame = -1;
         std::string name;
         Vec2 position{0};
         int id = 0;
+        float value = 0;  // an axis value; 1 or 0 for the yes-or-no events
         bool done = false;
     };
     struct PendingRelease {
-        enum class Kind { Key, Mouse } kind;
+        enum class Kind { Key, Mouse, Pad } kind;
         int code;
     };
 
