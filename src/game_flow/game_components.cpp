@@ -6,6 +6,9 @@
 #include "game_flow/enemy_spawner.h"
 #include "game_flow/game_manager.h"
 #include "game_flow/on_game_manager.h"
+#include "game_flow/options_opener.h"
+#include "game_flow/options_screen.h"
+#include "game_flow/play_shortcuts.h"
 #include "game_flow/sink_on_defeat.h"
 #include "support/support_components.h"
 
@@ -18,6 +21,9 @@ void RegisterGameComponents() {
     registry.Add<EnemySpawner>("EnemySpawner");
     registry.Add<GameManager>("GameManager");
     registry.Add<OnGameManager>("OnGameManager");
+    registry.Add<OptionsScreen>("OptionsScreen");
+    registry.Add<OptionsOpener>("OptionsOpener");
+    registry.Add<PlayShortcuts>("PlayShortcuts");
     registry.Add<CampaignEnd>("CampaignEnd");
     registry.Add<SinkOnDefeat>("SinkOnDefeat");
     RegisterAircraftComponents();

@@ -63,7 +63,7 @@ void GameManager::OnFrame() {
     if (input().GetKeyDown(Key::K)) {
         OnPressed_Pause();
     }
-    if (input().GetKeyDown(Key::Escape)) {
+    if (BackPressed()) {
         if (GlobalSettingInfo::currentGameState == GameState::mainmenu) {
             OnPressed_Quit();
         }

@@ -1,8 +1,10 @@
 #include "game_flow/manager_base.h"
+#include "game_flow/options_screen.h"
 
 #include "combat/enemy_health_bar.h"
 #include "game_flow/briefing_texts.h"
 #include "game_flow/global_setting_info.h"
+#include "game_flow/options_screen.h"
 #include "support/radar_system.h"
 #include "support/score_manager.h"
 
@@ -157,6 +159,12 @@ void ManagerBase::DescribeMethods(MethodTable& m) {
 }
 
 // --- panels and controls ----------------------------------------------------------------------
+
+bool ManagerBase::BackPressed() const {
+    const Input& in = input();
+    return (in.GetKeyDown(Key::Escape) || in.GetPadButtonDown(PadButton::B)) &&
+           !OptionsScreen::Showing();
+}
 
 void ManagerBase::Open(const Ref<GameObject>& panel) {
     if (panel) {

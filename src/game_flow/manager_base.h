@@ -162,6 +162,8 @@ protected:
     // The radar switch inside Enable/DisableControls: its Show flag or the whole behaviour.
     virtual void SwitchRadar(bool on) = 0;
 
+    // Escape (the phone's back key) or the pad's B went down, and no options screen takes it.
+    bool BackPressed() const;
     // Buttons of the levels above `savedLevel` take the Disabled look.
     void LockLevelButtons(int savedLevel);
     // The sound buttons' look and the listener's volume follow the global mute flag.

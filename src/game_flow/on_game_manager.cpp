@@ -56,7 +56,7 @@ void OnGameManager::OnStart() {
 }
 
 void OnGameManager::OnFrame() {
-    if (input().GetKeyDown(Key::Escape)) {
+    if (BackPressed()) {
         OnPressed_Pause();
     }
     MirrorMute(false);

@@ -64,6 +64,10 @@ void AudioSystem::SetMasterVolume(float volume) {
     masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
 }
 
+void AudioSystem::SetEffectsVolume(float volume) {
+    effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+}
+
 int AudioSystem::Play(AudioEmitter& emitter, AssetRef<AudioClip> clip, bool oneShot,
                       float volumeScale) {
     if (!clip || clip->samples().empty() || clip->sampleRate() <= 0) {
@@ -150,7 +154,7 @@ void AudioSystem::Refresh(Playing& playing, const AudioEmitter& emitter, Vec3 ea
         rolloff = RolloffGain(emitter.rolloff, glm::distance(voice.position, ear),
                               emitter.minDistance, emitter.maxDistance);
     }
-    voice.gain = voice.volume * rolloff * masterVolume_;
+    voice.gain = voice.volume * rolloff * masterVolume_ * effectsVolume_;
 }
 
 void AudioSystem::EndFrame(World& world) {

@@ -38,6 +38,10 @@ public:
     float masterVolume() const { return masterVolume_; }
     // Clamped to [0, 1].
     void SetMasterVolume(float volume);
+    // The player's volume of the sound effects, on top of the master volume (which the game's
+    // mute switch sets); clamped to [0, 1].
+    float effectsVolume() const { return effectsVolume_; }
+    void SetEffectsVolume(float volume);
 
     // Voices sounding now.
     std::size_t voiceCount() const { return voices_.size(); }
@@ -72,6 +76,7 @@ private:
     std::vector<Playing> voices_;
     std::vector<Ref<AudioListener>> listeners_;
     float masterVolume_ = 1;
+    float effectsVolume_ = 1;
     int nextVoice_ = 1;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/render/particle_emitter.h"
 
 #include "platform/core/transform.h"
+#include "platform/render/draw_detail.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,10 +65,12 @@ void ParticleEmitter::OnFrame() {
     if (emit) {
         if (oneShot) {
             if (particles_.empty()) {
-                Emit();
+                const float count = RandomBetween(minEmission, maxEmission);
+                Emit(static_cast<int>(count * DrawDetail::ParticleShare(world())));
             }
         } else {
-            pending_ += RandomBetween(minEmission, maxEmission) * dt;
+            pending_ +=
+                RandomBetween(minEmission, maxEmission) * dt * DrawDetail::ParticleShare(world());
             const int count = static_cast<int>(pending_);
             pending_ -= static_cast<float>(count);
             Emit(count);

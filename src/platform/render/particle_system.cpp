@@ -1,6 +1,7 @@
 #include "platform/render/particle_system.h"
 
 #include "platform/core/transform.h"
+#include "platform/render/draw_detail.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,7 +86,7 @@ void ParticleSystem::Simulate(float dt) {
         Stop();
         return;
     }
-    pending_ += std::max(emissionRate, 0.0f) * dt;
+    pending_ += std::max(emissionRate, 0.0f) * dt * DrawDetail::ParticleShare(world());
     const int count = static_cast<int>(pending_);
     pending_ -= static_cast<float>(count);
     Emit(count);

@@ -31,6 +31,17 @@ bool InstallPresentation(World& world, const PresentationOptions& options) {
     return true;
 }
 
+void SetFullscreen(World& world, bool on) {
+    if (auto* presentation = world.FindSystem<PresentationSystem>()) {
+        presentation->SetFullscreen(on);
+    }
+}
+
+bool IsFullscreen(const World& world) {
+    const auto* presentation = world.FindSystem<PresentationSystem>();
+    return presentation && presentation->fullscreen();
+}
+
 bool SaveScreenshot(World& world, const std::string& pngPath) {
     auto* presentation = world.FindSystem<PresentationSystem>();
     if (!presentation) {

@@ -23,6 +23,10 @@ struct PresentationOptions {
 // Returns false (and installs the null presentation) when no window can be opened.
 bool InstallPresentation(World& world, const PresentationOptions& options);
 
+// Full screen or a window (kept as a choice where there is no window).
+void SetFullscreen(World& world, bool on);
+bool IsFullscreen(const World& world);
+
 // Writes the last painted frame as a PNG. False, with a log line, when the world has no
 // window or the file cannot be written.
 bool SaveScreenshot(World& world, const std::string& pngPath);

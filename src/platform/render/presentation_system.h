@@ -12,6 +12,13 @@ namespace engine {
 class PresentationSystem : public System {
 public:
     virtual bool SaveScreenshot(const std::string& pngPath) = 0;
+    // Full screen at the desktop's resolution, or back to a window. Without a window only the
+    // choice is kept.
+    virtual void SetFullscreen(bool on) { fullscreen_ = on; }
+    bool fullscreen() const { return fullscreen_; }
+
+protected:
+    bool fullscreen_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/render/sdl_window.h"
 
+#include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/render/sdl_keys.h"
 
@@ -77,6 +78,9 @@ void SdlWindow::Handle(const SDL_Event& event, World& world) {
                 width_ = event.window.data1;
                 height_ = event.window.data2;
                 world.screen() = {width_, height_};
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                       event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                input.SetFocus(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
             }
             break;
         case SDL_KEYDOWN:
@@ -117,6 +121,14 @@ void SdlWindow::Handle(const SDL_Event& event, World& world) {
         default:
             break;
     }
+}
+
+bool SdlWindow::SetFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string("No full screen: ") + SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 void SdlWindow::Swap() {

@@ -26,6 +26,8 @@ public:
 
     void PumpEvents(World& world);
     void Swap();
+    // False, with a log line, when the system refuses.
+    bool SetFullscreen(bool on);
     int width() const { return width_; }
     int height() const { return height_; }
 

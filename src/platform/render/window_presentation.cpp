@@ -21,6 +21,12 @@ void WindowPresentation::Present(World& world) {
     window_->Swap();
 }
 
+void WindowPresentation::SetFullscreen(bool on) {
+    if (on != fullscreen_) {
+        fullscreen_ = window_->SetFullscreen(on) ? on : fullscreen_;
+    }
+}
+
 bool WindowPresentation::SaveScreenshot(const std::string& pngPath) {
     // The world has not moved since its last frame, so drawing it again gives that frame.
     const Screen screen = world_.screen();

@@ -18,6 +18,7 @@ public:
     void BeginFrame(World& world) override;
     void Present(World& world) override;
     bool SaveScreenshot(const std::string& pngPath) override;
+    void SetFullscreen(bool on) override;
 
     const gl::FrameStats& stats() const { return renderer_->stats(); }
 

@@ -4,6 +4,7 @@
 #include "platform/core/world.h"
 #include "platform/render/blur_effect.h"
 #include "platform/render/camera.h"
+#include "platform/render/draw_detail.h"
 #include "platform/render/gl/frame_view.h"
 #include "platform/render/glow_effect.h"
 #include "platform/render/overlay_source.h"
@@ -42,13 +43,15 @@ void GlRenderer::PaintScene(World& world, const Camera& camera, int width, int h
     const GlowEffect* glow = EnabledOn<GlowEffect>(&camera);
     // Effects read the finished view and a smaller view is scaled up: both need a picture of
     // their own. Otherwise the view is drawn where the frame goes, saving a copy.
-    const bool direct = sceneScale_ >= 1 && !blur && !(glow && glow->glowIntensity > 0);
+    const DrawDetail* detail = world.FindSystem<DrawDetail>();
+    const float scale = std::clamp(sceneScale_ * (detail ? detail->sceneScale : 1.0f), 0.25f, 1.0f);
+    const bool direct = scale >= 1 && !blur && !(glow && glow->glowIntensity > 0);
     if (direct) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, width, height);
     } else {
-        scene_.Resize(std::max(1, static_cast<int>(width * sceneScale_)),
-                      std::max(1, static_cast<int>(height * sceneScale_)));
+        scene_.Resize(std::max(1, static_cast<int>(width * scale)),
+                      std::max(1, static_cast<int>(height * scale)));
         scene_.Bind();
     }
     glDepthMask(GL_TRUE);
@@ -56,7 +59,7 @@ void GlRenderer::PaintScene(World& world, const Camera& camera, int width, int h
     glClear(GL_DEPTH_BUFFER_BIT);
     meshes_.Paint(world, view, textures_);
     if (const SeaSurface* sea = SeaSurface::Of(world)) {
-        sea_.Paint(*sea, view);
+        sea_.Paint(*sea, view, detail ? detail->seaCells : DrawDetail::kFullSeaCells);
     }
     sky_.Paint(view);
     particles_.Paint(world, view, textures_);

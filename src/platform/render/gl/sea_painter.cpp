@@ -4,6 +4,7 @@
 #include "platform/render/gl/vertex_layout.h"
 #include "platform/render/sea_surface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -118,19 +119,24 @@ SeaPainter::SeaPainter()
       vertexArray_(GlKind::VertexArray),
       vertices_(GlKind::Buffer),
       indices_(GlKind::Buffer) {
+    BuildGrid(kGridCells);
+}
+
+void SeaPainter::BuildGrid(int cells) {
+    cells_ = cells;
     std::vector<float> grid;
-    for (int z = 0; z <= kGridCells; ++z) {
-        for (int x = 0; x <= kGridCells; ++x) {
-            grid.push_back(static_cast<float>(x) / kGridCells * 2 - 1);
-            grid.push_back(static_cast<float>(z) / kGridCells * 2 - 1);
+    for (int z = 0; z <= cells; ++z) {
+        for (int x = 0; x <= cells; ++x) {
+            grid.push_back(static_cast<float>(x) / cells * 2 - 1);
+            grid.push_back(static_cast<float>(z) / cells * 2 - 1);
         }
     }
     std::vector<std::uint32_t> index;
-    const auto at = [](int x, int z) {
-        return static_cast<std::uint32_t>(z * (kGridCells + 1) + x);
+    const auto at = [cells](int x, int z) {
+        return static_cast<std::uint32_t>(z * (cells + 1) + x);
     };
-    for (int z = 0; z < kGridCells; ++z) {
-        for (int x = 0; x < kGridCells; ++x) {
+    for (int z = 0; z < cells; ++z) {
+        for (int x = 0; x < cells; ++x) {
             index.insert(index.end(), {at(x, z), at(x + 1, z), at(x + 1, z + 1), at(x, z),
                                        at(x + 1, z + 1), at(x, z + 1)});
         }
@@ -148,7 +154,11 @@ SeaPainter::SeaPainter()
     glBindVertexArray(0);
 }
 
-void SeaPainter::Paint(const SeaSurface& sea, const FrameView& view) {
+void SeaPainter::Paint(const SeaSurface& sea, const FrameView& view, int cells) {
+    cells = std::clamp(cells, 8, kGridCells);
+    if (cells != cells_) {
+        BuildGrid(cells);
+    }
     program_.Use();
     view.Apply(program_);
     const auto swells = sea.swells();

@@ -17,14 +17,18 @@ struct FrameView;
 class SeaPainter {
 public:
     SeaPainter();
-    void Paint(const SeaSurface& sea, const FrameView& view);
+    // `cells`: the grid's cells across, from 8 up to the full detail.
+    void Paint(const SeaSurface& sea, const FrameView& view, int cells);
 
 private:
+    void BuildGrid(int cells);
+
     ShaderProgram program_;
     GlName vertexArray_;
     GlName vertices_;
     GlName indices_;
     GLsizei indexCount_ = 0;
+    int cells_ = 0;
 };
 
 }  // namespace engine::gl

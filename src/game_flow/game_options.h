@@ -1,0 +1,46 @@
+#pragma once
+
+// The player's settings: aim sensitivity, pitch, effects volume, full screen and graphics. They
+// are kept in the prefs store under keys of their own, beside (never in) the saved level under
+// "Keldrane". A value that is missing reads as its default; one that is damaged (of the wrong
+// kind) or out of range also falls back to its default, said once in the log.
+
+#include <string>
+
+namespace game {
+
+enum class GraphicsQuality { Low = 0, Medium = 1, High = 2 };
+
+struct GameOptions {
+    static constexpr float kMinSensitivity = 40;
+    static constexpr float kMaxSensitivity = 400;
+    static constexpr float kSensitivityStep = 20;
+    static constexpr float kVolumeStep = 0.1f;
+
+    static constexpr const char* kAimSensitivityKey = "options.aimSensitivity";
+    static constexpr const char* kInvertPitchKey = "options.invertPitch";
+    static constexpr const char* kEffectsVolumeKey = "options.effectsVolume";
+    static constexpr const char* kFullscreenKey = "options.fullscreen";
+    static constexpr const char* kGraphicsKey = "options.graphics";
+
+    // Degrees the aim turns for a drag or swipe across the whole width of the screen; a pad's
+    // stick held over turns as far in a second.
+    float aimSensitivity = 160;
+    bool invertPitch = false;
+    float effectsVolume = 1;  // 0 to 1
+    bool fullscreen = false;
+    GraphicsQuality graphics = GraphicsQuality::High;
+
+    // The settings in the prefs store.
+    static GameOptions Load();
+    // Writes every setting to the prefs store.
+    void Save() const;
+
+    bool operator==(const GameOptions&) const = default;
+};
+
+// "LOW", "MEDIUM", "HIGH"; and one line of what each draws.
+const char* GraphicsName(GraphicsQuality quality);
+const char* GraphicsLine(GraphicsQuality quality);
+
+}  // namespace game

@@ -1,0 +1,285 @@
+#include "game_flow/options_screen.h"
+
+#include "game_flow/global_setting_info.h"
+
+#include "platform/audio/audio_system.h"
+#include "platform/core/world.h"
+#include "platform/fps/rig_camera.h"
+#include "platform/render/draw_detail.h"
+#include "platform/render/presentation.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "platform/ui/slider.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+using namespace engine;
+
+namespace game {
+
+namespace {
+
+constexpr std::uint64_t kRigSearchInterval = 30;  // frames between looks for a rig
+
+struct Detail {
+    float particles;
+    int seaCells;
+    float sceneScale;
+};
+
+Detail DetailOf(GraphicsQuality quality) {
+    switch (quality) {
+        case GraphicsQuality::Low:
+            return {0.35f, 16, 0.6f};
+        case GraphicsQuality::Medium:
+            return {0.7f, 32, 0.8f};
+        case GraphicsQuality::High:
+            break;
+    }
+    return {1.0f, DrawDetail::kFullSeaCells, 1.0f};
+}
+
+void ShowChosen(const Ref<Button>& button, bool chosen) {
+    if (button) {
+        const ButtonState wanted = chosen ? ButtonState::Pressed : ButtonState::Normal;
+        if (button->state() != wanted) {
+            button->SetState(wanted, true);
+        }
+    }
+}
+
+void SetText(const Ref<Button>& button, const std::string& text) {
+    if (button && button->text != text) {
+        button->text = text;
+    }
+}
+
+void SetText(const Ref<Label>& label, const std::string& text) {
+    if (label && label->text != text) {
+        label->text = text;
+    }
+}
+
+float StepOf(float value, float step) {
+    return std::round(value / step) * step;
+}
+
+}  // namespace
+
+void OptionsScreen::Describe(Fields& f) {
+    Behaviour::Describe(f);
+    f("panel", panel);
+    f("sensitivitySlider", sensitivitySlider);
+    f("sensitivityValue", sensitivityValue);
+    f("invertButton", invertButton);
+    f("volumeSlider", volumeSlider);
+    f("volumeValue", volumeValue);
+    f("fullscreenButton", fullscreenButton);
+    f("graphicsButton", graphicsButton);
+    f("graphicsLine", graphicsLine);
+    f("tiltButton", tiltButton);
+    f("swipeButton", swipeButton);
+    f("modeLine", modeLine);
+}
+
+void OptionsScreen::DescribeMethods(MethodTable& m) {
+    m.Add("OnPressed_OptionsBack", &OptionsScreen::OnPressed_OptionsBack);
+    m.Add("Sensitivity_Less", &OptionsScreen::Sensitivity_Less);
+    m.Add("Sensitivity_More", &OptionsScreen::Sensitivity_More);
+    m.Add("Toggle_InvertPitch", &OptionsScreen::Toggle_InvertPitch);
+    m.Add("Volume_Less", &OptionsScreen::Volume_Less);
+    m.Add("Volume_More", &OptionsScreen::Volume_More);
+    m.Add("Toggle_Fullscreen", &OptionsScreen::Toggle_Fullscreen);
+    m.Add("Next_Graphics", &OptionsScreen::Next_Graphics);
+    m.Add("Select_Tilt", &OptionsScreen::Select_Tilt);
+    m.Add("Select_Swipe", &OptionsScreen::Select_Swipe);
+}
+
+bool OptionsScreen::Showing() {
+    return instance && instance->panel && instance->panel->activeInHierarchy();
+}
+
+void OptionsScreen::OnCreate() {
+    instance = Ref<OptionsScreen>(this);
+    options_ = GameOptions::Load();
+    if (panel) {
+        panel->SetActive(false);
+    }
+}
+
+void OptionsScreen::Show(GameObject* from) {
+    if (!panel || Showing()) {
+        return;
+    }
+    from_ = Ref<GameObject>(from);
+    if (from) {
+        from->SetActive(false);
+    }
+    panel->SetActive(true);
+    ShowValues();
+}
+
+void OptionsScreen::OnPressed_OptionsBack() {
+    if (!Showing()) {
+        return;
+    }
+    panel->SetActive(false);
+    if (from_) {
+        from_->SetActive(true);
+    }
+    from_ = {};
+}
+
+void OptionsScreen::Change(const GameOptions& changed) {
+    if (changed == options_) {
+        return;
+    }
+    options_ = changed;
+    options_.Save();
+    Apply();
+    ShowValues();
+}
+
+void OptionsScreen::SetSensitivity(float degreesPerWidth) {
+    GameOptions o = options_;
+    o.aimSensitivity = std::clamp(StepOf(degreesPerWidth, GameOptions::kSensitivityStep),
+                                  GameOptions::kMinSensitivity, GameOptions::kMaxSensitivity);
+    Change(o);
+}
+
+void OptionsScreen::SetVolume(float volume) {
+    GameOptions o = options_;
+    o.effectsVolume = std::clamp(StepOf(volume, GameOptions::kVolumeStep), 0.0f, 1.0f);
+    Change(o);
+}
+
+void OptionsScreen::Toggle_InvertPitch() {
+    GameOptions o = options_;
+    o.invertPitch = !o.invertPitch;
+    Change(o);
+}
+
+void OptionsScreen::Toggle_Fullscreen() {
+    GameOptions o = options_;
+    o.fullscreen = !o.fullscreen;
+    Change(o);
+}
+
+void OptionsScreen::Next_Graphics() {
+    GameOptions o = options_;
+    o.graphics = static_cast<GraphicsQuality>((static_cast<int>(o.graphics) + 1) % 3);
+    Change(o);
+}
+
+void OptionsScreen::Select_Tilt() {
+    GlobalSettingInfo::Sensor(SensorType::Tilt);
+    ShowValues();
+}
+
+void OptionsScreen::Select_Swipe() {
+    GlobalSettingInfo::Sensor(SensorType::Swipe);
+    ShowValues();
+}
+
+RigCamera* OptionsScreen::Rig() {
+    if (!rig_ && clock().frameCount() >= nextRigSearch_) {
+        nextRigSearch_ = clock().frameCount() + kRigSearchInterval;
+        rig_ = Ref<RigCamera>(world().FindObjectOfType<RigCamera>());
+    }
+    return rig_.get();
+}
+
+void OptionsScreen::Apply() {
+    World& w = world();
+    if (RigCamera* rig = Rig()) {
+        // The rig counts a drag against the screen's height; the setting against its width.
+        const Screen screen = w.screen();
+        const float perHeight = options_.aimSensitivity * static_cast<float>(screen.height) /
+                                static_cast<float>(std::max(screen.width, 1));
+        rig->dragSensitivity = perHeight;
+        rig->swipeSensitivity = perHeight;
+        rig->invertPitch = options_.invertPitch;
+    }
+    if (AudioSystem* audio = AudioSystem::Find(w)) {
+        audio->SetEffectsVolume(options_.effectsVolume);
+    }
+    const Detail detail = DetailOf(options_.graphics);
+    DrawDetail& drawn = DrawDetail::Of(w);
+    drawn.particleShare = detail.particles;
+    drawn.seaCells = detail.seaCells;
+    drawn.sceneScale = detail.sceneScale;
+    const int fullscreen = options_.fullscreen ? 1 : 0;
+    if (appliedFullscreen_ != fullscreen) {
+        appliedFullscreen_ = fullscreen;
+        SetFullscreen(w, options_.fullscreen);
+    }
+}
+
+void OptionsScreen::OnFrame() {
+    // The screen's size and the rig can change under the settings: they go in every frame.
+    Apply();
+    if (!Showing()) {
+        return;
+    }
+    const Input& in = input();
+    if (in.GetKeyDown(Key::Escape) || in.GetPadButtonDown(PadButton::B)) {
+        OnPressed_OptionsBack();
+        return;
+    }
+    FollowSliders();
+}
+
+void OptionsScreen::FollowSliders() {
+    const Input& in = input();
+    std::vector<Vec2> held;
+    if (in.GetMouseButton(0)) {
+        held.push_back(in.pointerPosition());
+    }
+    for (const Touch& t : in.touches()) {
+        if (t.phase != Touch::Phase::Ended) {
+            held.push_back(t.position);
+        }
+    }
+    for (Vec2 point : held) {
+        if (sensitivitySlider && sensitivitySlider->ContainsPointer(point)) {
+            const Rect r = sensitivitySlider->ScreenRect();
+            const float t = (point.x - r.x) / std::max(r.width, 1.0f);
+            SetSensitivity(Lerp(GameOptions::kMinSensitivity, GameOptions::kMaxSensitivity, t));
+        }
+        if (volumeSlider && volumeSlider->ContainsPointer(point)) {
+            const Rect r = volumeSlider->ScreenRect();
+            SetVolume((point.x - r.x) / std::max(r.width, 1.0f));
+        }
+    }
+}
+
+void OptionsScreen::ShowValues() {
+    if (sensitivitySlider) {
+        sensitivitySlider->value = (options_.aimSensitivity - GameOptions::kMinSensitivity) /
+                                   (GameOptions::kMaxSensitivity - GameOptions::kMinSensitivity);
+    }
+    SetText(sensitivityValue,
+            std::to_string(static_cast<int>(std::lround(options_.aimSensitivity))) + "\u00b0");
+    SetText(invertButton, options_.invertPitch ? "ON" : "OFF");
+    if (volumeSlider) {
+        volumeSlider->value = options_.effectsVolume;
+    }
+    SetText(volumeValue,
+            std::to_string(static_cast<int>(std::lround(options_.effectsVolume * 100))) + "%");
+    SetText(fullscreenButton, options_.fullscreen ? "ON" : "OFF");
+    SetText(graphicsButton, GraphicsName(options_.graphics));
+    SetText(graphicsLine, GraphicsLine(options_.graphics));
+    const bool tilt = GlobalSettingInfo::Sensor() == SensorType::Tilt;
+    const bool swipe = GlobalSettingInfo::Sensor() == SensorType::Swipe;
+    ShowChosen(tiltButton, tilt);
+    ShowChosen(swipeButton, swipe);
+    SetText(modeLine, tilt    ? "TILT: meant for phones that sense tilting; until then you aim "
+                                "by swiping, as in SWIPE."
+                      : swipe ? "SWIPE: swipe or drag across the screen to aim."
+                              : "SWIPE: swipe or drag to aim. TILT: for phones that sense "
+                                "tilting; swiping aims in both.");
+}
+
+}  // namespace game

@@ -1,0 +1,90 @@
+#pragma once
+
+// The options screen, reached from the main menu and from the pause panel: aim sensitivity,
+// invert pitch, effects volume, full screen, graphics and the control mode. Every change
+// applies at once and is kept (GameOptions); the control mode is the game state's choice and,
+// like the mute switch, lasts for the run only.
+//
+// The behaviour sits on an object that stays active in every scene, so it also applies the
+// settings as scenes come and go: to the rig's aim, the sound, the window and what is drawn.
+// An opener button (OptionsOpener) opens `panel` and hides the screen it was on; BACK, Escape
+// or the pad's B hide the panel and bring that screen back.
+
+#include "game_flow/game_options.h"
+
+#include "platform/core/behaviour.h"
+
+namespace engine {
+class Button;
+class Label;
+class RigCamera;
+class Slider;
+}  // namespace engine
+
+namespace game {
+
+class OptionsScreen : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> panel;
+    engine::Ref<engine::Slider> sensitivitySlider;
+    engine::Ref<engine::Label> sensitivityValue;
+    engine::Ref<engine::Button> invertButton;
+    engine::Ref<engine::Slider> volumeSlider;
+    engine::Ref<engine::Label> volumeValue;
+    engine::Ref<engine::Button> fullscreenButton;
+    engine::Ref<engine::Button> graphicsButton;
+    engine::Ref<engine::Label> graphicsLine;
+    engine::Ref<engine::Button> tiltButton;
+    engine::Ref<engine::Button> swipeButton;
+    engine::Ref<engine::Label> modeLine;
+
+    static inline engine::Ref<OptionsScreen> instance;
+
+    void Describe(engine::Fields& f) override;
+    static void DescribeMethods(engine::MethodTable& m);
+
+    // Whether the panel shows (the managers leave Escape to it then).
+    static bool Showing();
+
+    // Shows the panel over `from`, which hides until the panel closes.
+    void Show(engine::GameObject* from);
+    void OnPressed_OptionsBack();
+    void Sensitivity_Less() {
+        SetSensitivity(options_.aimSensitivity - GameOptions::kSensitivityStep);
+    }
+    void Sensitivity_More() {
+        SetSensitivity(options_.aimSensitivity + GameOptions::kSensitivityStep);
+    }
+    void Toggle_InvertPitch();
+    void Volume_Less() { SetVolume(options_.effectsVolume - GameOptions::kVolumeStep); }
+    void Volume_More() { SetVolume(options_.effectsVolume + GameOptions::kVolumeStep); }
+    void Toggle_Fullscreen();
+    void Next_Graphics();
+    void Select_Tilt();
+    void Select_Swipe();
+
+    const GameOptions& options() const { return options_; }
+    void SetSensitivity(float degreesPerWidth);
+    void SetVolume(float volume);
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    void Change(const GameOptions& changed);
+    // Puts the settings into the world: aim, sound, window, drawing.
+    void Apply();
+    void ShowValues();
+    // Pointer or touch held on a slider sets it.
+    void FollowSliders();
+    engine::RigCamera* Rig();
+
+    GameOptions options_;
+    engine::Ref<engine::GameObject> from_;
+    engine::Ref<engine::RigCamera> rig_;
+    std::uint64_t nextRigSearch_ = 0;
+    int appliedFullscreen_ = -1;  // -1 until the window has been set once
+};
+
+}  // namespace game

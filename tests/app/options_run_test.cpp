@@ -1,0 +1,209 @@
+// The options screen in the real scenes: what is set there applies at once and is kept for the
+// next run, it opens from the main menu and from the pause panel and goes back to either, and
+// damaged settings fall back to their defaults while the saved level stays as it was.
+
+#include "app/game_runner.h"
+#include "game_flow/game_options.h"
+#include "game_flow/global_setting_info.h"
+#include "game_flow/options_screen.h"
+
+#include "../platform/core/temp_dir.h"
+
+#include "platform/audio/audio_system.h"
+#include "platform/core/log.h"
+#include "platform/core/prefs.h"
+#include "platform/core/scene_loader.h"
+#include "platform/core/world.h"
+#include "platform/fps/rig_camera.h"
+#include "platform/render/draw_detail.h"
+#include "platform/render/presentation.h"
+#include "platform/ui/button.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace engine;
+using game::GameOptions;
+using testing_core::TempDir;
+
+namespace {
+
+class OptionsRun : public ::testing::Test {
+protected:
+    void SetUp() override { game::GlobalSettingInfo::ResetForNewRun(); }
+    void TearDown() override { Prefs::Instance().OpenInMemory(); }
+
+    app::RunOptions Options(int scene, const std::string& script = {}) {
+        app::RunOptions o;
+        o.headless = true;
+        o.quiet = true;
+        o.scene = scene;
+        o.dataDir = dir.path().string();
+        o.assetDirs = {GUNNER_SOURCE_ASSETS, GUNNER_BUILD_ASSETS};
+        if (!script.empty()) {
+            o.inputScript = dir.Write("script.json", script).string();
+        }
+        return o;
+    }
+
+    static void Frames(app::GameRunner& runner, int n) {
+        for (int i = 0; i < n; ++i) {
+            runner.Step();
+        }
+    }
+
+    static void Press(World& world, const std::string& name, int times = 1) {
+        GameObject* object = world.Find(name);
+        ASSERT_TRUE(object) << name;
+        Button* button = object->GetComponent<Button>();
+        ASSERT_TRUE(button && button->isActiveAndEnabled()) << name << " is not a shown button";
+        for (int i = 0; i < times; ++i) {
+            button->Click();
+        }
+    }
+
+    static bool Shown(World& world, const std::string& name) {
+        GameObject* object = world.Find(name);
+        return object && object->activeInHierarchy();
+    }
+
+    static RigCamera& Rig(World& world) {
+        RigCamera* rig = world.FindObjectOfType<RigCamera>();
+        EXPECT_TRUE(rig);
+        return *rig;
+    }
+
+    TempDir dir;
+};
+
+TEST_F(OptionsRun, WhatIsSetOnTheScreenAppliesAtOnceAndIsKeptForTheNextRun) {
+    dir.Write("prefs.json", R"({ "Keldrane": { "type": "int", "value": 3 } })");
+    {
+        app::GameRunner menu(Options(0));
+        ASSERT_TRUE(menu.Start());
+        World& world = menu.world();
+        Frames(menu, 5);
+        Press(world, "OptionsButton");
+        EXPECT_TRUE(Shown(world, "Panel"));
+        EXPECT_FALSE(Shown(world, "MainMenu"));
+
+        Press(world, "AimMore", 2);
+        Press(world, "InvertButton");
+        Press(world, "GraphicsButton");  // HIGH to LOW
+        Press(world, "VolumeLess", 3);
+        Press(world, "FullscreenButton");
+        Frames(menu, 1);
+        const DrawDetail& detail = DrawDetail::Of(world);
+        EXPECT_FLOAT_EQ(detail.particleShare, 0.35f);
+        EXPECT_EQ(detail.seaCells, 16);
+        EXPECT_FLOAT_EQ(detail.sceneScale, 0.6f);
+        EXPECT_NEAR(AudioSystem::Of(world).effectsVolume(), 0.7f, 1e-5);
+        EXPECT_TRUE(IsFullscreen(world));
+
+        Press(world, "OptionsBackButton");
+        Frames(menu, 1);
+        EXPECT_FALSE(Shown(world, "Panel"));
+        EXPECT_TRUE(Shown(world, "MainMenu"));
+        menu.Finish();
+    }
+
+    // A new run, straight into level 1; F11 turns full screen off again.
+    app::GameRunner level(Options(1, R"({ "events": [ { "frame": 20, "key": "F11" } ] })"));
+    ASSERT_TRUE(level.Start());
+    World& world = level.world();
+    Frames(level, 10);
+    const RigCamera& rig = Rig(world);
+    EXPECT_TRUE(rig.invertPitch);
+    // 200 degrees a screen width is 120 a screen height on an 800 x 480 screen.
+    EXPECT_FLOAT_EQ(rig.dragSensitivity, 120);
+    EXPECT_FLOAT_EQ(rig.swipeSensitivity, 120);
+    EXPECT_FLOAT_EQ(DrawDetail::Of(world).particleShare, 0.35f);
+    EXPECT_TRUE(IsFullscreen(world));
+    Frames(level, 15);
+    EXPECT_FALSE(IsFullscreen(world));
+    const Prefs& prefs = Prefs::Instance();
+    EXPECT_EQ(prefs.GetInt(GameOptions::kFullscreenKey, -1), 0);
+    EXPECT_FLOAT_EQ(prefs.GetFloat(GameOptions::kAimSensitivityKey), 200);
+    EXPECT_EQ(prefs.GetString(GameOptions::kGraphicsKey), "low");
+    EXPECT_EQ(prefs.GetInt("Keldrane"), 3);
+}
+
+TEST_F(OptionsRun, FromThePausePanelTheAimChangesAtOnceAndBackLeadsToThePausePanel) {
+    app::GameRunner level(Options(1, R"({ "events": [
+        { "frame": 10, "key": "Escape" }, { "frame": 30, "key": "Escape" },
+        { "frame": 40, "key": "Escape" } ] })"));
+    ASSERT_TRUE(level.Start());
+    World& world = level.world();
+    Frames(level, 12);
+    ASSERT_TRUE(Shown(world, "PausePanel"));
+    Press(world, "OptionsButton");
+    EXPECT_TRUE(Shown(world, "Panel"));
+    EXPECT_FALSE(Shown(world, "PausePanel"));
+    Press(world, "AimLess");
+    EXPECT_FLOAT_EQ(Rig(world).dragSensitivity, 140 * 480.0f / 800.0f);
+    world.screen() = {720, 1560};  // a tall phone: the same turn for a drag across its width
+    Frames(level, 1);
+    EXPECT_FLOAT_EQ(Rig(world).dragSensitivity, 140 * 1560.0f / 720.0f);
+
+    // Escape closes the options and nothing else: the game stays paused behind its panel.
+    Frames(level, 20);
+    EXPECT_FALSE(Shown(world, "Panel"));
+    EXPECT_TRUE(Shown(world, "PausePanel"));
+    EXPECT_EQ(world.clock().timeScale(), 0.0f);
+}
+
+TEST_F(OptionsRun, DamagedSettingsFallBackToTheirDefaultsSaidOnceAndTheSavedLevelStays) {
+    dir.Write("prefs.json", R"({
+        "Keldrane": { "type": "int", "value": 4 },
+        "options.aimSensitivity": { "type": "string", "value": "fast" },
+        "options.effectsVolume": { "type": "float", "value": 7.5 },
+        "options.invertPitch": { "type": "int", "value": 2 },
+        "options.graphics": { "type": "string", "value": "ultra" },
+        "options.fullscreen": { "type": "float", "value": 1.0 } })");
+    LogCapture log;
+    app::GameRunner menu(Options(0));
+    ASSERT_TRUE(menu.Start());
+    World& world = menu.world();
+    Frames(menu, 3);
+    ASSERT_TRUE(world.scenes().Load(0).ok);  // the screen reads the settings again
+    Frames(menu, 3);
+    ASSERT_TRUE(game::OptionsScreen::instance);
+    EXPECT_EQ(game::OptionsScreen::instance->options(), GameOptions{});
+    for (const char* key :
+         {GameOptions::kAimSensitivityKey, GameOptions::kEffectsVolumeKey,
+          GameOptions::kInvertPitchKey, GameOptions::kGraphicsKey, GameOptions::kFullscreenKey}) {
+        const auto said =
+            std::count_if(log.lines().begin(), log.lines().end(), [&](const LogLine& l) {
+                return l.level == LogLevel::Warning && l.text.find(key) != std::string::npos;
+            });
+        EXPECT_EQ(said, 1) << key;
+    }
+    Press(world, "OptionsButton");
+    Press(world, "AimMore");
+    EXPECT_FLOAT_EQ(Prefs::Instance().GetFloat(GameOptions::kAimSensitivityKey), 180);
+    EXPECT_EQ(Prefs::Instance().GetInt("Keldrane"), 4);
+    Prefs::Instance().Open(dir.path());  // as the next run reads it
+    EXPECT_EQ(Prefs::Instance().GetInt("Keldrane"), 4);
+    EXPECT_FLOAT_EQ(Prefs::Instance().GetFloat(GameOptions::kAimSensitivityKey), 180);
+}
+
+TEST_F(OptionsRun, APressOnASliderSetsItWhereItIsPressed) {
+    // The volume slider spans x 380 to 560 at 800 x 480, 284 pixels up from the bottom.
+    struct Case {
+        float x;
+        float volume;
+    };
+    for (const Case c : {Case{381, 0.0f}, Case{470, 0.5f}, Case{559, 1.0f}}) {
+        SCOPED_TRACE(c.x);
+        app::GameRunner menu(Options(0, R"({ "events": [ { "frame": 10, "ui": "OptionsButton" },
+                    { "frame": 12, "click": [)" +
+                                            std::to_string(c.x) + R"(, 284] } ] })"));
+        ASSERT_TRUE(menu.Start());
+        Frames(menu, 15);
+        EXPECT_NEAR(game::OptionsScreen::instance->options().effectsVolume, c.volume, 1e-5);
+        menu.Finish();
+    }
+}
+
+}  // namespace
