@@ -34,6 +34,10 @@ if(EMSCRIPTEN)
     target_compile_options(gunner_warnings INTERFACE
         -Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension)
     target_link_options(gunner_defaults INTERFACE -fexceptions)
+    # Each library reads the heaviest common headers once.
+    target_precompile_headers(gunner_defaults INTERFACE
+        <algorithm> <functional> <map> <memory> <string> <unordered_map> <vector>
+        <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp>)
 endif()
 
 # Tests and benchmarks read the tree's own asset folders by their paths; the game finds its

@@ -69,7 +69,11 @@ def green_button(width, height, rows):
 
 
 def check_touch(browser, button):
-    """A tap on the green button takes the player on from the menu."""
+    """A tap on the green button takes the player on from the menu and starts the sound, which
+    the browser holds until the player touches the page."""
+    problems = []
+    if browser.evaluate("audioContexts.some((c) => c.state === 'running')"):
+        problems.append("the sound ran before any touch: the check below proves nothing")
     x, y = button
     browser.call("Input.dispatchTouchEvent", session=True, type="touchStart",
                  touchPoints=[{"x": x, "y": y}])
@@ -79,8 +83,11 @@ def check_touch(browser, button):
         browser.wait_for(lambda: not green_button(*read_png(browser.screenshot())), 60,
                          "menu leaving after the tap")
     except TimeoutError:
-        return ["a tap on the menu's first button did nothing"]
-    return game_errors(browser)
+        problems.append("a tap on the menu's first button did nothing")
+    states = browser.evaluate("audioContexts.map((c) => c.state)")
+    if not states or any(state != "running" for state in states):
+        problems.append("the sound did not start on the tap: %s" % states)
+    return problems + game_errors(browser)
 
 
 def summary_of(browser, what):
