@@ -15,6 +15,7 @@ void PatrolSearch::Describe(Fields& f) {
     Behaviour::Describe(f);
     f("sightRange", sightRange);
     f("releaseTime", releaseTime);
+    f("releaseBelowAttackers", releaseBelowAttackers);
 }
 
 void PatrolSearch::OnStart() {
@@ -33,7 +34,7 @@ void PatrolSearch::OnFrame() {
         return;
     }
     const bool released = releaseTime > 0 && gameTime() - startTime_ >= releaseTime;
-    if (released || ShipFound()) {
+    if (released || ShipFound() || AttackThinnedOut()) {
         TurnOnShip();
     }
 }
@@ -44,6 +45,18 @@ bool PatrolSearch::ShipFound() {
     }
     GameObject* ship = world().FindWithTag("Player");
     return ship && glm::length(ship->transform().position() - transform().position()) < sightRange;
+}
+
+bool PatrolSearch::AttackThinnedOut() {
+    if (releaseBelowAttackers <= 0) {
+        return false;
+    }
+    int attackers = 0;
+    for (GameObject* enemy : world().FindAllWithTag("Enemy")) {
+        const auto* search = enemy->GetComponent<PatrolSearch>();
+        attackers += search == nullptr || !search->searching();
+    }
+    return attackers < releaseBelowAttackers;
 }
 
 void PatrolSearch::TurnOnShip() {

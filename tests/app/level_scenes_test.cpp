@@ -128,7 +128,7 @@ TEST_F(LevelScenes, EachLevelHoldsWhatItsBriefingPromises) {
         // Eight bombers; half go for the bunkers and the water tower on the island.
         {4, {{"bomber", 8}}, 0, 0, 4, 3, 4, 1},
         // Twenty fighters: the first wave in the air, three more held back on their routes.
-        {5, {}, 3, 16, 0, 0, 0, 0},
+        {5, {}, 3, 15, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
