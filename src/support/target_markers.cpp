@@ -55,6 +55,7 @@ void TargetMarkers::Describe(Fields& f) {
     f("arrowSize", arrowSize);
     f("nearestArrowSize", nearestArrowSize);
     f("edgeInset", edgeInset);
+    f("topInset", topInset);
     f("leadSize", leadSize);
     f("fontSize", fontSize);
     f("aircraftSpan", aircraftSpan);
@@ -239,8 +240,9 @@ void TargetMarkers::OnGui() {
             }
         }
         const float inset = edgeInset * ui;
+        const float vertical = (toward.y < 0 ? std::max(topInset, edgeInset) : edgeInset) * ui;
         const float reach = std::min((centre.x - inset) / std::max(std::abs(toward.x), 1e-4f),
-                                     (centre.y - inset) / std::max(std::abs(toward.y), 1e-4f));
+                                     (centre.y - vertical) / std::max(std::abs(toward.y), 1e-4f));
         const Vec2 edge = centre + toward * reach;
         const float arrowHalf = (isNearest ? nearestArrowSize : arrowSize) * ui * 0.5f;
         if (!isNearest && crowded(edge, arrowHalf)) {

@@ -39,6 +39,8 @@ public:
     float arrowSize = 18;
     float nearestArrowSize = 26;
     float edgeInset = 24;
+    // Arrows toward aircraft overhead keep below the HUD's top row (status, score, pause).
+    float topInset = 100;
     float leadSize = 22;
     float fontSize = 12;
     // Wingspan taken for an aircraft, in world units, to size its bracket.

@@ -168,7 +168,7 @@ TEST(TargetMarkers, PointsAnArrowFromTheEdgeTowardAircraftOffScreenBehindToo) {
             EXPECT_NEAR(p.x, c.side < 0 ? inset : kW - inset, 1.0f);
         }
         if (c.vertical != 0) {
-            EXPECT_NEAR(p.y, c.vertical < 0 ? inset : kH - inset, 1.0f);
+            EXPECT_NEAR(p.y, c.vertical < 0 ? sky.markers->topInset : kH - inset, 1.0f);
         }
         // The arrow turns to point away from the centre, toward the aircraft.
         const Vec2 tip =
