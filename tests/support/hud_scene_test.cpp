@@ -3,6 +3,7 @@
 
 #include "support/radar_legend.h"
 #include "support/radar_system.h"
+#include "support/target_markers.h"
 
 #include "game_flow/game_components.h"
 
@@ -96,6 +97,14 @@ TEST_F(HudSceneTest, TheLevelsRadarShowsAircraftAsFarAsTheyAppear) {
     for (const char* ring : {"400", "800", "1200"}) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), ring), texts.end()) << ring;
     }
+}
+
+TEST_F(HudSceneTest, TheAimAidsHangUnderTheHudSoTheyHideWithIt) {
+    const TargetMarkers* markers = InTemplate<TargetMarkers>("level_common");
+    ASSERT_NE(markers, nullptr);
+    const Transform* parent = markers->transform().parent();
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(parent->object().name(), "HUD");
 }
 
 TEST_F(HudSceneTest, TheDamageFlashLeavesTheMiddleOfTheViewClear) {
