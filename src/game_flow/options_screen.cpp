@@ -201,6 +201,7 @@ void OptionsScreen::Apply() {
         rig->dragSensitivity = perHeight;
         rig->swipeSensitivity = perHeight;
         rig->invertPitch = options_.invertPitch;
+        rig->padSpeed = options_.aimSensitivity;
     }
     if (AudioSystem* audio = AudioSystem::Find(w)) {
         audio->SetEffectsVolume(options_.effectsVolume);

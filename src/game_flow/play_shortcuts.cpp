@@ -5,6 +5,7 @@
 
 #include "platform/core/world.h"
 #include "platform/fps/player_event_hub.h"
+#include "platform/ui/pad_navigator.h"
 
 using namespace engine;
 
@@ -23,6 +24,11 @@ bool LevelRuns(const OnGameManager& level) {
 
 }  // namespace
 
+void PlayShortcuts::Describe(Fields& f) {
+    Behaviour::Describe(f);
+    f("navigator", navigator);
+}
+
 void PlayShortcuts::OnFrame() {
     const Input& in = input();
     const bool alt = in.GetKey(Key::LeftAlt);
@@ -31,6 +37,9 @@ void PlayShortcuts::OnFrame() {
         OptionsScreen::instance->Toggle_Fullscreen();
     }
     OnGameManager* level = OnGameManager::instance.get();
+    if (navigator) {
+        navigator->SetEnabled(!level || !LevelRuns(*level));
+    }
     if (!level) {
         return;
     }

@@ -79,6 +79,10 @@ void Inventory::OnFrame() {
     if (int key = rigInput_->WeaponKeyPressed(); key >= 0) {
         Wield(key);
     }
+    if (const int step = rigInput_->WeaponStepPressed(); step != 0 && !weapons.empty()) {
+        const int n = static_cast<int>(weapons.size());
+        Wield(((current_ < 0 ? 0 : current_) + step + n) % n);
+    }
     const Weapon* w = wielded();
     if (switchWhenEmpty && w && w->IsEmpty() && rigInput_->FireHeld()) {
         WieldLoaded();

@@ -63,7 +63,7 @@ void RigCamera::OnFrame() {
     }
     const Vec2 drag =
         (in->MouseDrag() * dragSensitivity + in->SwipeDrag() * swipeSensitivity) * perPixel +
-        keyTurn;
+        keyTurn + in->PadAim() * padSpeed * deltaTime();
     if (drag.x != 0 || drag.y != 0) {
         Turn(drag.x, drag.y * flip);
     }
@@ -101,6 +101,7 @@ void RigCamera::Describe(Fields& f) {
     f("keySpeed", keySpeed);
     f("keyRampTime", keyRampTime);
     f("invertPitch", invertPitch);
+    f("padSpeed", padSpeed);
 }
 
 }  // namespace engine

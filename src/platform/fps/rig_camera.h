@@ -8,7 +8,8 @@
 //
 // A drag across the whole height of the screen turns `dragSensitivity` degrees, whatever the
 // screen's resolution. An aim key held down turns at `keySpeedMin` degrees a second at first,
-// for fine aim, and speeds up to `keySpeed` over `keyRampTime` seconds while it is held.
+// for fine aim, and speeds up to `keySpeed` over `keyRampTime` seconds while it is held. A
+// pad's stick turns up to `padSpeed` degrees a second.
 
 #include "platform/core/behaviour.h"
 
@@ -30,6 +31,7 @@ public:
     float keySpeed = 90;           // degrees per second once it has been held `keyRampTime`
     float keyRampTime = 0.5f;
     bool invertPitch = false;
+    float padSpeed = 160;  // degrees per second with a stick held over to its rim
 
     // Degrees a second an aim key turns after being held `heldFor` seconds.
     float KeySpeedAfter(float heldFor) const;

@@ -79,7 +79,8 @@ bool RigInput::FireHeld() {
         return false;
     }
     Track();
-    if (input().GetKey(Key::LeftControl) || press_ == Press::Fire || clickShot_) {
+    if (input().GetKey(Key::LeftControl) || press_ == Press::Fire || clickShot_ ||
+        input().GetPadAxis(PadAxis::RightTrigger) >= kTriggerPressed) {
         return true;
     }
     for (const Touch& t : input().touches()) {
@@ -104,6 +105,33 @@ int RigInput::WeaponKeyPressed() const {
         }
     }
     return -1;
+}
+
+Vec2 RigInput::StickResponse(Vec2 stick) {
+    const float length = glm::length(stick);
+    if (length <= kStickDeadZone) {
+        return Vec2(0);
+    }
+    const float reach = std::min((length - kStickDeadZone) / (1 - kStickDeadZone), 1.0f);
+    return stick / length * (reach * reach);
+}
+
+Vec2 RigInput::PadAim() const {
+    if (!AllowGameplayInput) {
+        return Vec2(0);
+    }
+    const Input& in = input();
+    const Vec2 left{in.GetPadAxis(PadAxis::LeftX), in.GetPadAxis(PadAxis::LeftY)};
+    const Vec2 right{in.GetPadAxis(PadAxis::RightX), in.GetPadAxis(PadAxis::RightY)};
+    return glm::clamp(StickResponse(left) + StickResponse(right), Vec2(-1), Vec2(1));
+}
+
+int RigInput::WeaponStepPressed() const {
+    if (!AllowGameplayInput) {
+        return 0;
+    }
+    return (input().GetPadButtonDown(PadButton::RightShoulder) ? 1 : 0) -
+           (input().GetPadButtonDown(PadButton::LeftShoulder) ? 1 : 0);
 }
 
 RigInput::Device RigInput::device() {

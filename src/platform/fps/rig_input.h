@@ -38,6 +38,11 @@ public:
     // Aim keys as axes in [-1, 1]: x to the right (Right, D), y upward (Up, W).
     Vec2 AimKeys() const;
     bool FireHeld();
+    // The pad's sticks as one aim in [-1, 1] each way (y up): nothing within the dead zone
+    // at the centre, then a curve that is gentle near it, for fine aim, and full at the rim.
+    Vec2 PadAim() const;
+    // A shoulder button pressed this frame: +1 the right (next gun), -1 the left, else 0.
+    int WeaponStepPressed() const;
     // The weapon key pressed this frame as an index (key 1 gives 0, key 2 gives 1), or -1.
     int WeaponKeyPressed() const;
     // The kind of input the player used last: touches, or mouse and keys. Desktop until a
@@ -57,6 +62,10 @@ public:
     static bool ZoneContains(Vec4 zone, Vec2 point);
     // The aim keys of `in` as axes, whatever the switch says.
     static Vec2 ReadAimKeys(const Input& in);
+    // A stick's position after the dead zone and the response curve.
+    static Vec2 StickResponse(Vec2 stick);
+    static constexpr float kStickDeadZone = 0.15f;
+    static constexpr float kTriggerPressed = 0.35f;
     // Whether a widget that takes clicks lies under the point (pixels, origin bottom left).
     static bool OnUi(const World& world, Vec2 point);
 

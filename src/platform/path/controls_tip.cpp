@@ -30,7 +30,8 @@ void ControlsTip::OnFrame() {
     }
     RigInput* in = Bind();
     const bool touch = in && in->device() == RigInput::Device::Touch;
-    const std::string& wanted = touch ? touchText : desktopText;
+    const bool pad = input().lastDevice() == InputDevice::Pad;
+    const std::string& wanted = pad ? padText : touch ? touchText : desktopText;
     if (!wanted.empty() && label->text != wanted) {
         label->text = wanted;
     }
@@ -40,6 +41,7 @@ void ControlsTip::Describe(Fields& f) {
     Behaviour::Describe(f);
     f("desktopText", desktopText);
     f("touchText", touchText);
+    f("padText", padText);
     f("label", label);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // Keeps a label telling the controls of the input the player uses: `touchText` while they play
-// by touch, `desktopText` with mouse and keys. It follows the rig's input; without a rig the
-// label keeps the desktop text.
+// by touch, `desktopText` with mouse and keys, `padText` with a gamepad. It follows the rig's
+// input; without a rig the label keeps the desktop text.
 
 #include "platform/core/behaviour.h"
 
@@ -17,6 +17,7 @@ class ControlsTip : public Behaviour {
 public:
     std::string desktopText;
     std::string touchText;
+    std::string padText;
     Ref<Label> label;  // none: the label on the same object
 
     void Describe(Fields& f) override;

@@ -43,10 +43,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
     SDL_GL_MakeCurrent(window->window_, window->context_);
     SDL_GL_SetSwapInterval(vsync ? 1 : 0);
     SDL_GetWindowSize(window->window_, &window->width_, &window->height_);
+    window->gamepads_ = std::make_unique<SdlGamepads>();
     return window;
 }
 
 SdlWindow::~SdlWindow() {
+    gamepads_.reset();  // before SDL goes
     if (context_) {
         SDL_GL_DeleteContext(context_);
     }
@@ -119,6 +121,7 @@ void SdlWindow::Handle(const SDL_Event& event, World& world) {
             break;
         }
         default:
+            gamepads_->Handle(event, input);
             break;
     }
 }

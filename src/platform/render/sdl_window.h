@@ -5,6 +5,8 @@
 // left; the phone's back key as Escape), size changes into the screen size, and a close request
 // into a quit request.
 
+#include "platform/render/sdl_gamepads.h"
+
 #include <memory>
 #include <string>
 
@@ -37,6 +39,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    std::unique_ptr<SdlGamepads> gamepads_;
     int width_ = 0;
     int height_ = 0;
 };
