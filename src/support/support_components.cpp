@@ -1,4 +1,5 @@
 #include "support/support_components.h"
+#include "support/clear_of_radar.h"
 
 #include "support/ai_turret.h"
 #include "support/chopper_ai_turret.h"
@@ -32,6 +33,7 @@ void RegisterSupportComponents() {
     registry.Add<PlayerManager>("PlayerManager");
     registry.Add<RadarLegend>("RadarLegend");
     registry.Add<RadarSystem>("RadarSystem");
+    registry.Add<ClearOfRadar>("ClearOfRadar");
     registry.Add<ScoreManager>("ScoreManager");
     registry.Add<SimpleAITurret>("SimpleAITurret");
     registry.Add<SimpleHUD>("SimpleHUD");

@@ -1,0 +1,127 @@
+// The layout holds on every screen from 800 x 480 to 3840 x 2160 and on phones held either
+// way: every shown widget lies on the screen, no two shown buttons overlap, and the controls
+// tip stays clear of the radar. Checked on the main menu, the options screen, a level's HUD
+// and its pause panel.
+
+#include "app/game_runner.h"
+#include "game_flow/global_setting_info.h"
+#include "support/radar_system.h"
+
+#include "../platform/core/temp_dir.h"
+
+#include "platform/core/prefs.h"
+#include "platform/core/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/widget.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using testing_core::TempDir;
+
+namespace {
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+std::string Describe(const Widget& w) {
+    const Rect r = w.ScreenRect();
+    return w.object().name() + " at " + std::to_string(r.x) + "," + std::to_string(r.y) + " " +
+           std::to_string(r.width) + "x" + std::to_string(r.height);
+}
+
+void ExpectLaidOut(World& world, const std::string& screenName) {
+    SCOPED_TRACE(screenName);
+    const Screen screen = world.screen();
+    const Rect whole{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    for (const Widget* w : world.FindObjectsOfType<Widget>()) {
+        if (!w->isActiveAndEnabled()) {
+            continue;
+        }
+        const Rect r = w->ScreenRect();
+        EXPECT_TRUE(r.x >= whole.x - 0.5f && r.y >= whole.y - 0.5f &&
+                    r.xMax() <= whole.xMax() + 0.5f && r.yMax() <= whole.yMax() + 0.5f)
+            << Describe(*w) << " leaves the screen";
+    }
+    std::vector<const Button*> buttons;
+    for (const Button* b : world.FindObjectsOfType<Button>()) {
+        if (b->isActiveAndEnabled()) {
+            buttons.push_back(b);
+        }
+    }
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+            EXPECT_FALSE(Overlap(buttons[i]->ScreenRect(), buttons[j]->ScreenRect()))
+                << Describe(*buttons[i]) << " overlaps " << Describe(*buttons[j]);
+        }
+    }
+    const game::RadarSystem* radar = world.FindObjectOfType<game::RadarSystem>();
+    GameObject* tip = world.Find("Tip");
+    if (radar && tip && tip->activeInHierarchy()) {
+        const Rect dish{radar->corner().x, radar->corner().y, radar->Size, radar->Size};
+        EXPECT_FALSE(Overlap(tip->GetComponent<Widget>()->ScreenRect(), dish))
+            << "the tip lies on the radar";
+    }
+}
+
+class Layout : public ::testing::TestWithParam<Screen> {
+protected:
+    void SetUp() override { game::GlobalSettingInfo::ResetForNewRun(); }
+    void TearDown() override { Prefs::Instance().OpenInMemory(); }
+
+    app::RunOptions Options(int scene) {
+        app::RunOptions o;
+        o.headless = true;
+        o.quiet = true;
+        o.scene = scene;
+        o.dataDir = dir.path().string();
+        o.assetDirs = {GUNNER_SOURCE_ASSETS, GUNNER_BUILD_ASSETS};
+        o.windowWidth = GetParam().width;
+        o.windowHeight = GetParam().height;
+        return o;
+    }
+
+    static void Frames(app::GameRunner& runner, int n) {
+        for (int i = 0; i < n; ++i) {
+            runner.Step();
+        }
+    }
+
+    static void Press(World& world, const std::string& name) {
+        GameObject* object = world.Find(name);
+        ASSERT_TRUE(object && object->GetComponent<Button>()) << name;
+        object->GetComponent<Button>()->Click();
+    }
+
+    TempDir dir;
+};
+
+TEST_P(Layout, MenusOptionsHudAndPauseFitTheScreen) {
+    {
+        app::GameRunner menu(Options(0));
+        ASSERT_TRUE(menu.Start());
+        Frames(menu, 3);
+        ExpectLaidOut(menu.world(), "main menu");
+        Press(menu.world(), "OptionsButton");
+        Frames(menu, 2);
+        ExpectLaidOut(menu.world(), "options");
+    }
+    app::GameRunner level(Options(1));
+    ASSERT_TRUE(level.Start());
+    Frames(level, 30);
+    ExpectLaidOut(level.world(), "HUD");
+    Press(level.world(), "PauseButton");
+    Frames(level, 2);
+    ExpectLaidOut(level.world(), "pause");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Layout,
+                         ::testing::Values(Screen{800, 480}, Screen{1920, 1080}, Screen{3840, 2160},
+                                           Screen{1560, 720}, Screen{720, 1560}, Screen{1024, 768}),
+                         [](const ::testing::TestParamInfo<Screen>& screen) {
+                             return std::to_string(screen.param.width) + "x" +
+                                    std::to_string(screen.param.height);
+                         });
+
+}  // namespace
