@@ -7,6 +7,7 @@
 #include "game_flow/global_setting_info.h"
 
 #include "../platform/core/temp_dir.h"
+#include "in_process_run.h"
 
 #include "platform/core/prefs.h"
 #include "platform/core/scene_loader.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 using namespace engine;
+using testing_app::ShownInWorld;
 using testing_core::TempDir;
 
 namespace {
@@ -38,30 +40,20 @@ protected:
         }
     }
 
-    static bool Shown(World& world, const std::string& name) {
-        GameObject* object = world.Find(name);
-        return object && object->activeInHierarchy();
-    }
-
     TempDir dir;
 };
 
 TEST_F(GamepadRun, ThePadAloneLeadsIntoALevelAndPlaysIt) {
-    app::RunOptions o;
-    o.headless = true;
-    o.quiet = true;
-    o.scene = 0;
-    o.dataDir = dir.path().string();
-    o.assetDirs = {GUNNER_SOURCE_ASSETS, GUNNER_BUILD_ASSETS};
+    app::RunOptions o = testing_app::HeadlessRun(dir.path(), 0);
     o.inputScript = std::string(GUNNER_TEST_DATA) + "/pad_session.json";
     app::GameRunner runner(o);
     ASSERT_TRUE(runner.Start());
     World& world = runner.world();
 
     RunTo(runner, 5.5f);
-    EXPECT_TRUE(Shown(world, "LevelSelect"));
+    EXPECT_TRUE(ShownInWorld(world, "LevelSelect"));
     RunTo(runner, 10.5f);
-    EXPECT_TRUE(Shown(world, "Briefing"));
+    EXPECT_TRUE(ShownInWorld(world, "Briefing"));
     RunTo(runner, 12.9f);
     ASSERT_EQ(world.scenes().currentIndex(), 1);
     const RigCamera* rig = world.FindObjectOfType<RigCamera>();
@@ -90,7 +82,7 @@ TEST_F(GamepadRun, ThePadAloneLeadsIntoALevelAndPlaysIt) {
     EXPECT_NE(guns->wielded()->object().name(), firstGun);
 
     RunTo(runner, 16.5f);
-    EXPECT_TRUE(Shown(world, "PausePanel"));
+    EXPECT_TRUE(ShownInWorld(world, "PausePanel"));
     EXPECT_EQ(world.clock().timeScale(), 0.0f);
     const PadNavigator* navigator = world.FindObjectOfType<PadNavigator>();
     ASSERT_TRUE(navigator && navigator->focus());
@@ -99,7 +91,7 @@ TEST_F(GamepadRun, ThePadAloneLeadsIntoALevelAndPlaysIt) {
     EXPECT_EQ(navigator->focus()->object().name(), "RestartButton");
 
     RunTo(runner, 18.5f);
-    EXPECT_FALSE(Shown(world, "PausePanel"));
+    EXPECT_FALSE(ShownInWorld(world, "PausePanel"));
     EXPECT_EQ(world.clock().timeScale(), 1.0f);
 }
 

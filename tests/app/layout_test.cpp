@@ -8,6 +8,7 @@
 #include "support/radar_system.h"
 
 #include "../platform/core/temp_dir.h"
+#include "in_process_run.h"
 
 #include "platform/core/prefs.h"
 #include "platform/core/world.h"
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 
 using namespace engine;
+using testing_app::PressButton;
+using testing_app::StepFrames;
 using testing_core::TempDir;
 
 namespace {
@@ -71,27 +74,10 @@ protected:
     void TearDown() override { Prefs::Instance().OpenInMemory(); }
 
     app::RunOptions Options(int scene) {
-        app::RunOptions o;
-        o.headless = true;
-        o.quiet = true;
-        o.scene = scene;
-        o.dataDir = dir.path().string();
-        o.assetDirs = {GUNNER_SOURCE_ASSETS, GUNNER_BUILD_ASSETS};
+        app::RunOptions o = testing_app::HeadlessRun(dir.path(), scene);
         o.windowWidth = GetParam().width;
         o.windowHeight = GetParam().height;
         return o;
-    }
-
-    static void Frames(app::GameRunner& runner, int n) {
-        for (int i = 0; i < n; ++i) {
-            runner.Step();
-        }
-    }
-
-    static void Press(World& world, const std::string& name) {
-        GameObject* object = world.Find(name);
-        ASSERT_TRUE(object && object->GetComponent<Button>()) << name;
-        object->GetComponent<Button>()->Click();
     }
 
     TempDir dir;
@@ -101,18 +87,18 @@ TEST_P(Layout, MenusOptionsHudAndPauseFitTheScreen) {
     {
         app::GameRunner menu(Options(0));
         ASSERT_TRUE(menu.Start());
-        Frames(menu, 3);
+        StepFrames(menu, 3);
         ExpectLaidOut(menu.world(), "main menu");
-        Press(menu.world(), "OptionsButton");
-        Frames(menu, 2);
+        PressButton(menu.world(), "OptionsButton");
+        StepFrames(menu, 2);
         ExpectLaidOut(menu.world(), "options");
     }
     app::GameRunner level(Options(1));
     ASSERT_TRUE(level.Start());
-    Frames(level, 30);
+    StepFrames(level, 30);
     ExpectLaidOut(level.world(), "HUD");
-    Press(level.world(), "PauseButton");
-    Frames(level, 2);
+    PressButton(level.world(), "PauseButton");
+    StepFrames(level, 2);
     ExpectLaidOut(level.world(), "pause");
 }
 

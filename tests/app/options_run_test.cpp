@@ -8,6 +8,7 @@
 #include "game_flow/options_screen.h"
 
 #include "../platform/core/temp_dir.h"
+#include "in_process_run.h"
 
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
@@ -25,6 +26,9 @@
 
 using namespace engine;
 using game::GameOptions;
+using testing_app::PressButton;
+using testing_app::ShownInWorld;
+using testing_app::StepFrames;
 using testing_core::TempDir;
 
 namespace {
@@ -35,37 +39,11 @@ protected:
     void TearDown() override { Prefs::Instance().OpenInMemory(); }
 
     app::RunOptions Options(int scene, const std::string& script = {}) {
-        app::RunOptions o;
-        o.headless = true;
-        o.quiet = true;
-        o.scene = scene;
-        o.dataDir = dir.path().string();
-        o.assetDirs = {GUNNER_SOURCE_ASSETS, GUNNER_BUILD_ASSETS};
+        app::RunOptions o = testing_app::HeadlessRun(dir.path(), scene);
         if (!script.empty()) {
             o.inputScript = dir.Write("script.json", script).string();
         }
         return o;
-    }
-
-    static void Frames(app::GameRunner& runner, int n) {
-        for (int i = 0; i < n; ++i) {
-            runner.Step();
-        }
-    }
-
-    static void Press(World& world, const std::string& name, int times = 1) {
-        GameObject* object = world.Find(name);
-        ASSERT_TRUE(object) << name;
-        Button* button = object->GetComponent<Button>();
-        ASSERT_TRUE(button && button->isActiveAndEnabled()) << name << " is not a shown button";
-        for (int i = 0; i < times; ++i) {
-            button->Click();
-        }
-    }
-
-    static bool Shown(World& world, const std::string& name) {
-        GameObject* object = world.Find(name);
-        return object && object->activeInHierarchy();
     }
 
     static RigCamera& Rig(World& world) {
@@ -83,17 +61,17 @@ TEST_F(OptionsRun, WhatIsSetOnTheScreenAppliesAtOnceAndIsKeptForTheNextRun) {
         app::GameRunner menu(Options(0));
         ASSERT_TRUE(menu.Start());
         World& world = menu.world();
-        Frames(menu, 5);
-        Press(world, "OptionsButton");
-        EXPECT_TRUE(Shown(world, "Panel"));
-        EXPECT_FALSE(Shown(world, "MainMenu"));
+        StepFrames(menu, 5);
+        PressButton(world, "OptionsButton");
+        EXPECT_TRUE(ShownInWorld(world, "Panel"));
+        EXPECT_FALSE(ShownInWorld(world, "MainMenu"));
 
-        Press(world, "AimMore", 2);
-        Press(world, "InvertButton");
-        Press(world, "GraphicsButton");  // HIGH to LOW
-        Press(world, "VolumeLess", 3);
-        Press(world, "FullscreenButton");
-        Frames(menu, 1);
+        PressButton(world, "AimMore", 2);
+        PressButton(world, "InvertButton");
+        PressButton(world, "GraphicsButton");  // HIGH to LOW
+        PressButton(world, "VolumeLess", 3);
+        PressButton(world, "FullscreenButton");
+        StepFrames(menu, 1);
         const DrawDetail& detail = DrawDetail::Of(world);
         EXPECT_FLOAT_EQ(detail.particleShare, 0.35f);
         EXPECT_EQ(detail.seaCells, 16);
@@ -101,10 +79,10 @@ TEST_F(OptionsRun, WhatIsSetOnTheScreenAppliesAtOnceAndIsKeptForTheNextRun) {
         EXPECT_NEAR(AudioSystem::Of(world).effectsVolume(), 0.7f, 1e-5);
         EXPECT_TRUE(IsFullscreen(world));
 
-        Press(world, "OptionsBackButton");
-        Frames(menu, 1);
-        EXPECT_FALSE(Shown(world, "Panel"));
-        EXPECT_TRUE(Shown(world, "MainMenu"));
+        PressButton(world, "OptionsBackButton");
+        StepFrames(menu, 1);
+        EXPECT_FALSE(ShownInWorld(world, "Panel"));
+        EXPECT_TRUE(ShownInWorld(world, "MainMenu"));
         menu.Finish();
     }
 
@@ -112,7 +90,7 @@ TEST_F(OptionsRun, WhatIsSetOnTheScreenAppliesAtOnceAndIsKeptForTheNextRun) {
     app::GameRunner level(Options(1, R"({ "events": [ { "frame": 20, "key": "F11" } ] })"));
     ASSERT_TRUE(level.Start());
     World& world = level.world();
-    Frames(level, 10);
+    StepFrames(level, 10);
     const RigCamera& rig = Rig(world);
     EXPECT_TRUE(rig.invertPitch);
     // 200 degrees a screen width is 120 a screen height on an 800 x 480 screen.
@@ -120,7 +98,7 @@ TEST_F(OptionsRun, WhatIsSetOnTheScreenAppliesAtOnceAndIsKeptForTheNextRun) {
     EXPECT_FLOAT_EQ(rig.swipeSensitivity, 120);
     EXPECT_FLOAT_EQ(DrawDetail::Of(world).particleShare, 0.35f);
     EXPECT_TRUE(IsFullscreen(world));
-    Frames(level, 15);
+    StepFrames(level, 15);
     EXPECT_FALSE(IsFullscreen(world));
     const Prefs& prefs = Prefs::Instance();
     EXPECT_EQ(prefs.GetInt(GameOptions::kFullscreenKey, -1), 0);
@@ -135,21 +113,21 @@ TEST_F(OptionsRun, FromThePausePanelTheAimChangesAtOnceAndBackLeadsToThePausePan
         { "frame": 40, "key": "Escape" } ] })"));
     ASSERT_TRUE(level.Start());
     World& world = level.world();
-    Frames(level, 12);
-    ASSERT_TRUE(Shown(world, "PausePanel"));
-    Press(world, "OptionsButton");
-    EXPECT_TRUE(Shown(world, "Panel"));
-    EXPECT_FALSE(Shown(world, "PausePanel"));
-    Press(world, "AimLess");
+    StepFrames(level, 12);
+    ASSERT_TRUE(ShownInWorld(world, "PausePanel"));
+    PressButton(world, "OptionsButton");
+    EXPECT_TRUE(ShownInWorld(world, "Panel"));
+    EXPECT_FALSE(ShownInWorld(world, "PausePanel"));
+    PressButton(world, "AimLess");
     EXPECT_FLOAT_EQ(Rig(world).dragSensitivity, 140 * 480.0f / 800.0f);
     world.screen() = {720, 1560};  // a tall phone: the same turn for a drag across its width
-    Frames(level, 1);
+    StepFrames(level, 1);
     EXPECT_FLOAT_EQ(Rig(world).dragSensitivity, 140 * 1560.0f / 720.0f);
 
     // Escape closes the options and nothing else: the game stays paused behind its panel.
-    Frames(level, 20);
-    EXPECT_FALSE(Shown(world, "Panel"));
-    EXPECT_TRUE(Shown(world, "PausePanel"));
+    StepFrames(level, 20);
+    EXPECT_FALSE(ShownInWorld(world, "Panel"));
+    EXPECT_TRUE(ShownInWorld(world, "PausePanel"));
     EXPECT_EQ(world.clock().timeScale(), 0.0f);
 }
 
@@ -165,9 +143,9 @@ TEST_F(OptionsRun, DamagedSettingsFallBackToTheirDefaultsSaidOnceAndTheSavedLeve
     app::GameRunner menu(Options(0));
     ASSERT_TRUE(menu.Start());
     World& world = menu.world();
-    Frames(menu, 3);
+    StepFrames(menu, 3);
     ASSERT_TRUE(world.scenes().Load(0).ok);  // the screen reads the settings again
-    Frames(menu, 3);
+    StepFrames(menu, 3);
     ASSERT_TRUE(game::OptionsScreen::instance);
     EXPECT_EQ(game::OptionsScreen::instance->options(), GameOptions{});
     for (const char* key :
@@ -179,8 +157,8 @@ TEST_F(OptionsRun, DamagedSettingsFallBackToTheirDefaultsSaidOnceAndTheSavedLeve
             });
         EXPECT_EQ(said, 1) << key;
     }
-    Press(world, "OptionsButton");
-    Press(world, "AimMore");
+    PressButton(world, "OptionsButton");
+    PressButton(world, "AimMore");
     EXPECT_FLOAT_EQ(Prefs::Instance().GetFloat(GameOptions::kAimSensitivityKey), 180);
     EXPECT_EQ(Prefs::Instance().GetInt("Keldrane"), 4);
     Prefs::Instance().Open(dir.path());  // as the next run reads it
@@ -200,7 +178,7 @@ TEST_F(OptionsRun, APressOnASliderSetsItWhereItIsPressed) {
                     { "frame": 12, "click": [)" +
                                             std::to_string(c.x) + R"(, 284] } ] })"));
         ASSERT_TRUE(menu.Start());
-        Frames(menu, 15);
+        StepFrames(menu, 15);
         EXPECT_NEAR(game::OptionsScreen::instance->options().effectsVolume, c.volume, 1e-5);
         menu.Finish();
     }
