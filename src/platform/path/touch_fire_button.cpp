@@ -72,11 +72,13 @@ void TouchFireButton::OnGui() {
     const Rect rect{zone.x, screenHeight - zone.y - zone.w, zone.z, zone.w};
     const bool held = rigInput_->FireHeld();
     Gui& gui = Gui::Of(world());
-    gui.SetColor({1, 1, 1, held ? 0.75f : 0.45f});
+    // A red face, brighter while held, under a white caption.
+    const Color face{0.85f, 0.22f, 0.12f, held ? 0.85f : 0.55f};
     if (const Texture* t = picture.get()) {
+        gui.SetColor(face);
         gui.DrawTexturePart(rect, *t, {picturePart.x, picturePart.y, picturePart.z, picturePart.w});
     } else {
-        gui.DrawRect(rect, {0.85f, 0.25f, 0.15f, 1});
+        gui.DrawRect(rect, face);
     }
     gui.SetColor({1, 1, 1, 0.9f});
     GuiStyle style;
