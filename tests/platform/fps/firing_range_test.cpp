@@ -60,6 +60,13 @@ protected:
     RigCamera* camera = nullptr;
 };
 
+TEST_F(FiringRange, TheShippedGunTurnsAFullCircleSoItReachesAircraftBehindTheShip) {
+    camera->Turn(175, 0);
+    camera->Turn(20, 0);
+    EXPECT_NEAR(camera->yaw, -165, 1e-3f);
+    EXPECT_LT(Angle(camera->aimDirection(), -camera->transform().parent()->forward()), 16);
+}
+
 TEST_F(FiringRange, HoldingFire1WhileAimingFiresAtTheIntervalOneRoundAShot) {
     world.StepFrame(kDt);
     Shooter* gun = world.FindWithTag("Player")->GetComponent<Inventory>()->wielded()->gun();
