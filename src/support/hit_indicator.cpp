@@ -1,6 +1,7 @@
 #include "support/hit_indicator.h"
 
 #include "support/hud_pen.h"
+#include "support/player_down.h"
 
 #include "combat/hit_notices.h"
 
@@ -53,6 +54,9 @@ bool HitIndicator::showingKill() const {
 }
 
 void HitIndicator::OnGui() {
+    if (PlayerIsDown()) {
+        return;
+    }
     const HitNotices& notices = HitNotices::Of(world());
     const float now = gameTime();
     const Screen& screen = world().screen();

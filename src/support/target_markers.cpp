@@ -2,6 +2,7 @@
 
 #include "support/aircraft_kind.h"
 #include "support/hud_pen.h"
+#include "support/player_down.h"
 
 #include "platform/core/world.h"
 #include "platform/fps/inventory.h"
@@ -166,6 +167,9 @@ void TargetMarkers::ChooseFocus(const Camera& camera) {
 }
 
 void TargetMarkers::OnGui() {
+    if (PlayerIsDown()) {
+        return;
+    }
     const Camera* camera = Camera::Main(world());
     if (!camera || targets_.empty()) {
         return;

@@ -1,6 +1,7 @@
 #include "support/weapon_panel.h"
 
 #include "support/hud_pen.h"
+#include "support/player_down.h"
 
 #include "platform/core/world.h"
 #include "platform/fps/inventory.h"
@@ -76,6 +77,9 @@ void WeaponPanel::OnFrame() {
 }
 
 void WeaponPanel::OnGui() {
+    if (PlayerIsDown()) {
+        return;
+    }
     const std::string hint = emptyHint();
     if (hint.empty()) {
         return;

@@ -120,7 +120,7 @@ TEST_F(HudSceneTest, TheDamageFlashLeavesTheMiddleOfTheViewClear) {
                 std::abs((static_cast<float>(y) + 0.5f) / static_cast<float>(h) * 2 - 1);
             const float alpha =
                 flash->rgba()[static_cast<std::size_t>((y * w + x) * 4 + 3)] / 255.0f;
-            if (std::max(fx, fy) < 0.88f) {
+            if (std::max(fx, fy) < 0.92f) {
                 inside = std::max(inside, alpha);
             } else if (std::max(fx, fy) > 0.98f) {
                 rim = std::max(rim, alpha);

@@ -2,6 +2,7 @@
 #include "steady_flight.h"
 
 #include "combat/hitscan_bullet.h"
+#include "game_flow/on_game_manager.h"
 
 #include "platform/core/blueprint.h"
 #include "platform/core/world.h"
@@ -268,6 +269,23 @@ TEST(TargetMarkers, AircraftCrowdedBehindANearerOneAddNoMarkOrLabelOfTheirOwn) {
     }
     EXPECT_EQ(others, 8) << "only the one standing apart";
     EXPECT_EQ(labels, 2) << "the nearest one's label and its shadow";
+}
+
+TEST(TargetMarkers, StepAsideOnceTheShipIsDown) {
+    Sky sky;
+    // The mission manager's flag only; it never runs here.
+    GameObject& managerObject = sky.world.CreateObject("Manager");
+    managerObject.SetActive(false);
+    auto& manager = managerObject.AddComponent<OnGameManager>();
+    OnGameManager::instance = &manager;
+    sky.Enemy({0, 50, 400});
+    sky.Enemy({0, 0, -400});
+    sky.Run(2);
+    EXPECT_FALSE(sky.Drawn().empty());
+    manager.m_PlayerIsDead = true;
+    sky.Run(1);
+    EXPECT_TRUE(sky.Drawn().empty());
+    OnGameManager::instance = nullptr;
 }
 
 TEST(TargetMarkers, NoMarksWithoutAircraftOrForThoseShotDown) {

@@ -41,7 +41,7 @@ void PaintDamageFlash(Output& out) {
             // A frame along the screen's edge and clear everywhere inside it: the flash deepens
             // with every hit, and however deep it grows the view stays in sight.
             const float edge = std::max(std::abs(dx), std::abs(dy));
-            const float a = 0.85f * std::clamp((edge - 0.9f) / 0.1f, 0.0f, 1.0f) *
+            const float a = 0.85f * std::clamp((edge - 0.93f) / 0.07f, 0.0f, 1.0f) *
                             std::clamp(r / 0.9f, 0.0f, 1.0f);
             const float streak = 0.85f + 0.15f * Noise(std::atan2(dy, dx) * 4, r * 3, 3, 21);
             p.Set(x, y, Rgba{1.0f, 0.25f, 0.2f, a * streak});
