@@ -6,7 +6,6 @@
 #include "game_flow/run_summary.h"
 
 #include "platform/audio/audio_components.h"
-#include "platform/audio/audio_system.h"
 #include "platform/core/input_recorder.h"
 #include "platform/core/input_script.h"
 #include "platform/core/log.h"
@@ -21,7 +20,6 @@
 #include "platform/gui/gui_components.h"
 #include "platform/path/path_components.h"
 #include "platform/physics/physics_components.h"
-#include "platform/physics/physics_world.h"
 #include "platform/render/presentation.h"
 #include "platform/render/render_components.h"
 #include "platform/ui/ui_components.h"
@@ -47,11 +45,6 @@ void RegisterAllComponents() {
     engine::RegisterFlightComponents();
     engine::RegisterPathComponents();
     game::RegisterGameComponents();
-}
-
-void ApplyProjectSettings(engine::World& world) {
-    // The player's rounds fly on their own layer and never touch each other.
-    engine::PhysicsWorld::Of(world).SetLayersCollide(kPlayerRoundLayer, kPlayerRoundLayer, false);
 }
 
 GameRunner::GameRunner(RunOptions options) : options_(std::move(options)) {}
@@ -86,16 +79,10 @@ bool GameRunner::Start() {
         world.resources().AddAssetDir(dir);
     }
     world.screen() = {options_.windowWidth, options_.windowHeight};
-    ApplyProjectSettings(world);
-    engine::PresentationOptions presentation;
-    presentation.headless = options_.headless;
-    presentation.width = options_.windowWidth;
-    presentation.height = options_.windowHeight;
-    if (!engine::InstallPresentation(world, presentation) && !options_.headless) {
+    if (!SetUpWorld(world, {options_.headless, options_.windowWidth, options_.windowHeight})) {
         std::cerr << "gunner: no window could be opened; running headless\n";
         options_.headless = true;
     }
-    engine::InstallAudio(world, options_.headless);
 
     if (options_.headless) {
         engine::UrlOpener::SetHandler(

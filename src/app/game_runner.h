@@ -5,6 +5,7 @@
 
 #include "app/recorded_session.h"
 #include "app/run_options.h"
+#include "app/world_setup.h"
 #include "game_flow/enemy_watch.h"
 
 #include <chrono>
@@ -57,10 +58,5 @@ private:
 
 // Makes every component class of the game known to scene files (idempotent).
 void RegisterAllComponents();
-
-// The layer of the player's rounds.
-inline constexpr int kPlayerRoundLayer = 8;
-// Project-wide settings of a new world (the physics layer matrix).
-void ApplyProjectSettings(engine::World& world);
 
 }  // namespace app

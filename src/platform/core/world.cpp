@@ -71,6 +71,7 @@ World::~World() {
     }
     sequences_.clear();
     systems_.clear();
+    systemLookup_.clear();
 }
 
 // --- objects ---------------------------------------------------------------------------------
@@ -644,6 +645,7 @@ void World::StepFrame(float realDelta) {
 
 void World::RemoveSystem(System& system) {
     std::erase_if(systems_, [&](const std::unique_ptr<System>& s) { return s.get() == &system; });
+    systemLookup_.clear();
 }
 
 }  // namespace engine

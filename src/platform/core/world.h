@@ -148,11 +148,17 @@ public:
 
     // --- systems -----------------------------------------------------------------------------
 
+    // Systems take their part in each frame step in the order they were added. The game adds
+    // all of its own when it sets a world up (app/world_setup.h); a world made without that
+    // (in a test, say) gets each when first asked for (PhysicsWorld::Of, Gui::Of, ...).
     template <class S, class... Args>
     S& AddSystem(Args&&... args);
+    // The first system that is an S (its class, a base or an interface it has), or none; after
+    // the first lookup of each S, one hash probe.
     template <class S>
     S* FindSystem() const;
     void RemoveSystem(System& system);
+    std::size_t systemCount() const { return systems_.size(); }
 
     // Engine use: bookkeeping of objects and components.
     void OnTagChanged(GameObject& object, const std::string& oldTag);
@@ -196,6 +202,8 @@ private:
     std::vector<std::shared_ptr<RunningSequence>> sequences_;
     std::vector<PendingInvoke> invokes_;
     std::vector<std::unique_ptr<System>> systems_;
+    // FindSystem's answers by the type asked for, emptied whenever systems come or go.
+    mutable std::unordered_map<std::type_index, void*> systemLookup_;
     std::function<void(World&)> inputFeeder_;
     std::uint64_t nextSerial_ = 1;
     bool quitRequested_ = false;
@@ -234,17 +242,24 @@ S& World::AddSystem(Args&&... args) {
     auto system = std::make_unique<S>(std::forward<Args>(args)...);
     S& added = *system;
     systems_.push_back(std::move(system));
+    systemLookup_.clear();
     return added;
 }
 
 template <class S>
 S* World::FindSystem() const {
+    const std::type_index key(typeid(S));
+    if (auto it = systemLookup_.find(key); it != systemLookup_.end()) {
+        return static_cast<S*>(it->second);
+    }
+    S* found = nullptr;
     for (const auto& s : systems_) {
-        if (auto* typed = dynamic_cast<S*>(s.get())) {
-            return typed;
+        if ((found = dynamic_cast<S*>(s.get()))) {
+            break;
         }
     }
-    return nullptr;
+    systemLookup_.emplace(key, found);
+    return found;
 }
 
 }  // namespace engine

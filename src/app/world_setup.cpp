@@ -1,0 +1,34 @@
+#include "app/world_setup.h"
+
+#include "combat/battle_tally.h"
+#include "combat/hit_notices.h"
+
+#include "platform/audio/audio_system.h"
+#include "platform/core/world.h"
+#include "platform/gui/gui.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/presentation.h"
+
+namespace app {
+
+bool SetUpWorld(engine::World& world, const WorldSetup& setup) {
+    engine::PhysicsWorld::Of(world);
+    ApplyProjectSettings(world);
+    engine::Gui::Of(world);
+    engine::PresentationOptions presentation;
+    presentation.headless = setup.headless;
+    presentation.width = setup.width;
+    presentation.height = setup.height;
+    const bool presented = engine::InstallPresentation(world, presentation) || setup.headless;
+    engine::InstallAudio(world, setup.headless || !presented);
+    game::BattleTally::Of(world);
+    game::HitNotices::Of(world);
+    return presented;
+}
+
+void ApplyProjectSettings(engine::World& world) {
+    // The player's rounds fly on their own layer and never touch each other.
+    engine::PhysicsWorld::Of(world).SetLayersCollide(kPlayerRoundLayer, kPlayerRoundLayer, false);
+}
+
+}  // namespace app
