@@ -7,6 +7,7 @@
 #include "platform/core/world.h"
 #include "platform/gui/gui.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/draw_detail.h"
 #include "platform/render/presentation.h"
 
 namespace app {
@@ -20,6 +21,7 @@ bool SetUpWorld(engine::World& world, const WorldSetup& setup) {
     presentation.width = setup.width;
     presentation.height = setup.height;
     const bool presented = engine::InstallPresentation(world, presentation) || setup.headless;
+    engine::DrawDetail::Of(world);
     engine::InstallAudio(world, setup.headless || !presented);
     game::BattleTally::Of(world);
     game::HitNotices::Of(world);

@@ -7,10 +7,11 @@
 //   2. GUI (Gui): collects the GUI steps' drawing, resets tint and matrix before each step;
 //   3. presentation (a window, or none headless): reads input first in each frame, paints the
 //      frame, with the GUI's overlay, once every GUI step has run;
-//   4. audio (AudioSystem, on the sound device, or silent headless): voices move on at the end
+//   4. draw detail (DrawDetail): how much of the view is drawn, as the options set it;
+//   5. audio (AudioSystem, on the sound device, or silent headless): voices move on at the end
 //      of each frame;
-//   5. the battle tally (game::BattleTally): what the player's guns have done, for the summary;
-//   6. the hit notices (game::HitNotices): the player's latest hits and kills, for the HUD.
+//   6. the battle tally (game::BattleTally): what the player's guns have done, for the summary;
+//   7. the hit notices (game::HitNotices): the player's latest hits and kills, for the HUD.
 
 namespace engine {
 class World;

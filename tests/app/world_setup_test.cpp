@@ -12,6 +12,7 @@
 #include "platform/core/world.h"
 #include "platform/gui/gui.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/draw_detail.h"
 #include "platform/render/presentation_system.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,7 @@ TEST(WorldSetup, APlayedLevelNeedsNoSystemBeyondThoseOfTheSetUp) {
     EXPECT_NE(world.FindSystem<engine::PhysicsWorld>(), nullptr);
     EXPECT_NE(world.FindSystem<engine::Gui>(), nullptr);
     EXPECT_NE(world.FindSystem<engine::PresentationSystem>(), nullptr);
+    EXPECT_NE(world.FindSystem<engine::DrawDetail>(), nullptr);
     EXPECT_NE(world.FindSystem<engine::AudioSystem>(), nullptr);
     EXPECT_NE(world.FindSystem<game::BattleTally>(), nullptr);
     EXPECT_NE(world.FindSystem<game::HitNotices>(), nullptr);
