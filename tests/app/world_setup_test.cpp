@@ -1,5 +1,7 @@
 // The game's world gets every system when it is set up: playing a level makes none later.
 
+#include "in_process_run.h"
+
 #include "app/game_runner.h"
 #include "combat/battle_tally.h"
 #include "combat/hit_notices.h"
@@ -22,13 +24,8 @@ namespace {
 TEST(WorldSetup, APlayedLevelNeedsNoSystemBeyondThoseOfTheSetUp) {
     game::GlobalSettingInfo::ResetForNewRun();
     testing_core::TempDir dir;
-    app::RunOptions options;
-    options.headless = true;
-    options.quiet = true;
+    app::RunOptions options = testing_app::HeadlessRun(dir.path(), 1);
     options.autoplay = true;
-    options.scene = 1;
-    options.dataDir = dir.path().string();
-    options.assetDirs = {GUNNER_SOURCE_ASSETS, GUNNER_BUILD_ASSETS};
     app::GameRunner runner(options);
     ASSERT_TRUE(runner.Start());
     engine::World& world = runner.world();
