@@ -17,17 +17,23 @@ Vec3 SafeDivide(Vec3 a, Vec3 b) {
 }
 }  // namespace
 
-Transform::Transform(GameObject& owner) : owner_(owner), version_(nextVersion++) {}
+Transform::Transform(GameObject& owner)
+    : owner_(owner), version_(nextVersion++), localVersion_(version_) {}
 
 const std::shared_ptr<Lifeline>& Transform::lifeline() const {
     return owner_.lifeline();
 }
 
 void Transform::MarkMoved() {
+    localVersion_ = nextVersion;
+    MarkWorldMoved();
+}
+
+void Transform::MarkWorldMoved() {
     stale_ = true;
     version_ = nextVersion++;
     for (Transform* c : children_) {
-        c->MarkMoved();
+        c->MarkWorldMoved();
     }
 }
 

@@ -82,9 +82,13 @@ public:
 
     // Grows whenever the world placement may have changed (own, or any parent's).
     std::uint64_t version() const { return version_; }
+    // Grows whenever its own local placement or its parent is set (not when a parent moves);
+    // drawn from the same counter as version().
+    std::uint64_t localVersion() const { return localVersion_; }
 
 private:
     void MarkMoved();
+    void MarkWorldMoved();
     void Refresh() const;
 
     GameObject& owner_;
@@ -104,6 +108,7 @@ private:
     mutable WorldCache world_;
     mutable bool stale_ = false;
     std::uint64_t version_ = 0;
+    std::uint64_t localVersion_ = 0;
 };
 
 }  // namespace engine

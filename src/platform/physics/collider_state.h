@@ -38,6 +38,9 @@ struct ColliderState {
     std::unique_ptr<btCollisionObject> standalone;
     PhysicsBody* body = nullptr;  // the body it belongs to, as last attached
     std::uint64_t syncedVersion = 0;
+    // The newest local placement between the volume and its body when it was last placed in
+    // the body: while none is newer, the body's moves carry it along.
+    std::uint64_t placedInBody = 0;
 
     // Ids of volumes it never touches.
     std::unordered_set<std::uint64_t> ignored;

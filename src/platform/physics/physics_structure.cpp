@@ -345,6 +345,7 @@ void PhysicsWorld::Impl::Rebuild(PhysicsBody& body) {
         s.compound = std::make_unique<btCompoundShape>(false, static_cast<int>(s.parts.size()));
         for (Collider* part : s.parts) {
             s.compound->addChildShape(PartPlacement(body, *part), part->state().shape.get());
+            part->state().placedInBody = NewestLocalPlacement(*part, body);
         }
         shape = s.compound.get();
     }

@@ -11,6 +11,16 @@
 
 namespace engine {
 
+std::uint64_t PhysicsWorld::Impl::NewestLocalPlacement(const Collider& part,
+                                                       const PhysicsBody& body) {
+    std::uint64_t newest = 0;
+    for (const Transform* at = &part.transform(); at && at != &body.transform();
+         at = at->parent()) {
+        newest = std::max(newest, at->localVersion());
+    }
+    return newest;
+}
+
 void PhysicsWorld::Impl::SyncIn() {
     SyncVolumes();
     Flush();
@@ -62,7 +72,8 @@ void PhysicsWorld::Impl::SyncVolumes() {
                 s.builtScale = scale;
                 TakeOut(*s.body);
                 QueueRebuild(*s.body);
-            } else if (body.compound && !body.queued) {
+            } else if (body.compound && !body.queued &&
+                       (recentred || NewestLocalPlacement(collider, *s.body) != s.placedInBody)) {
                 PlacePart(*s.body, static_cast<std::size_t>(
                                        std::find(body.parts.begin(), body.parts.end(), &collider) -
                                        body.parts.begin()));
@@ -83,7 +94,8 @@ void PhysicsWorld::Impl::PlaceStandalone(Collider& collider) {
 
 void PhysicsWorld::Impl::PlacePart(PhysicsBody& body, std::size_t part) {
     BodyState& s = body.state();
-    const Collider& collider = *s.parts[part];
+    Collider& collider = *s.parts[part];
+    collider.state().placedInBody = NewestLocalPlacement(collider, body);
     const Transform& bodyPlace = body.transform();
     const Transform& partPlace = collider.transform();
     const btTransform local =

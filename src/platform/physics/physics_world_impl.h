@@ -61,6 +61,8 @@ struct PhysicsWorld::Impl {
     void Teleport(PhysicsBody& body);
     void PlaceStandalone(Collider& collider);
     void PlacePart(PhysicsBody& body, std::size_t part);
+    // The newest local placement set between a part and its body (see ColliderState).
+    static std::uint64_t NewestLocalPlacement(const Collider& part, const PhysicsBody& body);
     // Bounds of bodies moved by the last step; sweeps and queries need them current.
     void RefreshBounds();
     void WriteBack();

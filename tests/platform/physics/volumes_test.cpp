@@ -100,4 +100,31 @@ TEST_F(PhysicsTest, RoundParentedToTheAircraftItHitStaysPut) {
     }
 }
 
+TEST_F(PhysicsTest, PartMovedByCodeWithinItsBodyIsWhereItWasPutAsTheBodyFliesOn) {
+    PhysicsBody& hull = Crate("hull", Vec3(0, 10, 0), Vec3(2, 1, 2));
+    hull.useGravity = false;
+    GameObject& arm = Object("arm", Vec3(0, 10, 0));  // no volume of its own
+    arm.transform().SetParent(&hull.transform());
+    GameObject& tip = StaticBox("tip", Vec3(0, 12, 0), Vec3(1));
+    tip.transform().SetParent(&arm.transform());
+    Steps(1);
+
+    auto topAt = [&](Vec3 column) {
+        RaycastHit hit;
+        EXPECT_TRUE(physics().Raycast(column + Vec3(0, 100, 0), -kUp, hit, 200));
+        return std::pair{hit.collider ? hit.object().name() : "", hit.point.y};
+    };
+    // Moved by the part between: its child part goes with it.
+    arm.transform().SetLocalPosition(Vec3(4, 0, 0));
+    Steps(1);
+    EXPECT_EQ(topAt(Vec3(4, 0, 0)).first, "tip");
+    EXPECT_NEAR(topAt(Vec3(4, 0, 0)).second, 12.5f, 1e-3f);
+    // The body flies on by code: both keep their places on it.
+    hull.transform().SetPosition(Vec3(30, 20, 0));
+    Steps(1);
+    EXPECT_EQ(topAt(Vec3(34, 0, 0)).first, "tip");
+    EXPECT_NEAR(topAt(Vec3(34, 0, 0)).second, 22.5f, 1e-3f);
+    EXPECT_NEAR(topAt(Vec3(30, 0, 0)).second, 20.5f, 1e-3f);
+}
+
 }  // namespace
