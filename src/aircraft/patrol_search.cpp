@@ -43,8 +43,11 @@ bool PatrolSearch::ShipFound() {
     if (sightRange <= 0) {
         return false;
     }
-    GameObject* ship = world().FindWithTag("Player");
-    return ship && glm::length(ship->transform().position() - transform().position()) < sightRange;
+    if (!ship_) {
+        GameObject* ship = world().FindWithTag("Player");
+        ship_ = ship ? &ship->transform() : nullptr;
+    }
+    return ship_ && glm::length(ship_->position() - transform().position()) < sightRange;
 }
 
 bool PatrolSearch::AttackThinnedOut() {

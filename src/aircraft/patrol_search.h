@@ -38,6 +38,7 @@ private:
 
     engine::Ref<AI_Fligther> pilot;
     engine::Ref<PatrolMoveController> mover;
+    engine::Ref<engine::Transform> ship_;  // looked up once it is needed, again if it goes
     float startTime_ = 0;
     bool searching_ = false;
 };
