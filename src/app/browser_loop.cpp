@@ -18,6 +18,11 @@ void Frame() {
         runner.Finish();
         emscripten_cancel_main_loop();
         Running().reset();
+        // The page says so, rather than leaving the last frame standing.
+        EM_ASM({
+            if (Module.onGameEnded)
+                Module.onGameEnded();
+        });
     }
 }
 

@@ -118,6 +118,20 @@ def check_autoplay_and_saved_progress(browser, server):
     return problems
 
 
+def check_end_of_run(browser, server):
+    """A windowed run that ends (here after 20 frames; a player's Quit) leaves the page saying
+    so instead of a still picture."""
+    browser.open(server.url + "index.html?seed=1&frames=20")
+    try:
+        browser.wait_for(lambda: browser.evaluate(
+            "!document.getElementById('problem').hidden"), 120, "page's word on the ended run")
+    except TimeoutError:
+        return ["the page shows nothing when the run ends"]
+    text = browser.evaluate("document.getElementById('problem').innerText")
+    problems = [] if "Thanks for playing" in text else ["unexpected message: " + text]
+    return problems + game_errors(browser)
+
+
 def check_without_webgl2(server):
     """A browser without WebGL 2 gets the page's message instead of a game that cannot draw."""
     browser = Browser(extra_args=("--disable-webgl2",))
@@ -157,6 +171,7 @@ def main():
                              else ["no button to tap"]),
                             ("autoplay and saved progress",
                              lambda: check_autoplay_and_saved_progress(browser, server)),
+                            ("end of a run", lambda: check_end_of_run(browser, server)),
                             ("without WebGL 2", lambda: check_without_webgl2(server))):
             started = time.monotonic()
             problems = check()
