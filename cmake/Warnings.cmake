@@ -2,12 +2,16 @@
 add_library(gunner_warnings INTERFACE)
 target_compile_options(gunner_warnings INTERFACE
     -Wall -Wextra -Wpedantic -Werror
-    -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual -Wcast-qual
+    -Wnon-virtual-dtor -Woverloaded-virtual -Wcast-qual
     -Wno-missing-field-initializers)
 # GCC 12 warns of overlapping copies inside std::string's insert when it inlines
 # `"text" + string` at -O3 (GCC bug 105329); the copies do not overlap.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(gunner_warnings INTERFACE -Wno-restrict)
+endif()
+# GCC's local shadowing check has no clang equivalent of the same scope.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(gunner_warnings INTERFACE -Wshadow=local)
 endif()
 
 add_library(gunner_sanitize INTERFACE)

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config clang-format
+    build-essential cmake ninja-build pkg-config clang-format clang libclang-rt-14-dev
     libsdl2-dev libepoxy-dev libgl1-mesa-dri
     libbullet-dev libglm-dev nlohmann-json3-dev libopenal-dev libstb-dev
     fonts-dejavu-core libcli11-dev libspdlog-dev

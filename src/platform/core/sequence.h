@@ -71,6 +71,7 @@ private:
 
 // co_await Wait(s): resume once s seconds of game time have passed.
 struct Wait {
+    explicit Wait(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle handle) const noexcept {

@@ -27,7 +27,8 @@ json DumpState(World& world) {
     dump["scene"] = world.scenes().currentIndex();
     json prefs = json::object();
     for (const auto& [key, value] : Prefs::Instance().values()) {
-        std::visit([&](const auto& v) { prefs[key] = v; }, value);
+        json& slot = prefs[key];
+        std::visit([&slot](const auto& v) { slot = v; }, value);
     }
     dump["prefs"] = prefs;
     json objects = json::array();

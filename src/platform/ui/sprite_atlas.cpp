@@ -19,7 +19,9 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::Parse(const std::string& text, s
         return nullptr;
     }
     auto atlas = std::make_shared<SpriteAtlas>();
-    for (const auto& [name, entry] : document["sprites"].items()) {
+    for (const auto& item : document["sprites"].items()) {
+        const std::string& name = item.key();
+        const nlohmann::json& entry = item.value();
         const auto numbers = [&](const char* key, float* out) {
             if (!entry.contains(key)) {
                 return true;
