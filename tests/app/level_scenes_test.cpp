@@ -235,8 +235,9 @@ TEST(ShippedContent, EveryGameBehaviourHasAPlaceInAShippedSceneOrTemplate) {
             continue;
         }
         const auto made = type->Create();
+        const Component& component = *made;
         // A class of the game's namespace has a mangled name that starts with "N4game".
-        if (std::string(typeid(*made).name()).rfind("N4game", 0) != 0) {
+        if (std::string(typeid(component).name()).rfind("N4game", 0) != 0) {
             continue;  // the engine's own components
         }
         ++gameBehaviours;
