@@ -15,7 +15,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Browser, PageServer, read_png  # noqa: E402
 
 # Web runs of a seed differ from native ones, so these are the page's own expectations.
-AUTOPLAY = "index.html?headless&autoplay&scene=1&seed=1&seconds=40"
+AUTOPLAY_SECONDS = 150  # the built-in gunner clears level 1 in one to two minutes
+AUTOPLAY = "index.html?headless&autoplay&scene=1&seed=1&seconds=%d" % AUTOPLAY_SECONDS
 RELOAD = "index.html?headless&scene=0&frames=1"
 
 
@@ -100,8 +101,8 @@ def check_autoplay_and_saved_progress(browser, server):
     browser.open(server.url + AUTOPLAY)
     summary = summary_of(browser, "summary of the autoplay")
     print(summary)
-    if "after 40 s of game time" not in summary:
-        problems.append("the autoplay did not run its 40 s")
+    if "after %d s of game time" % AUTOPLAY_SECONDS not in summary:
+        problems.append("the autoplay did not run its %d s" % AUTOPLAY_SECONDS)
     saved = int(re.search(r"Saved level: (\d+)", summary).group(1))
     if saved < 2:
         problems.append("the autoplay did not clear level 1 (saved level %d)" % saved)
