@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format of the C++ files, builds both configurations and
-# runs every test suite in each.
+# runs every test suite in each, then builds the browser version and plays it in headless
+# Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,4 +24,14 @@ for config in normal sanitize; do
         status=1
     fi
 done
+# The browser version, played in headless Chromium (GUNNER_WEB=0 leaves it out).
+if [ "${GUNNER_WEB:-1}" != 0 ]; then
+    echo "== web build"
+    if bash scripts/web.sh; then
+        echo "== web tests"
+        python3 tests/web/check_page.py build-web build-web/menu.png || status=1
+    else
+        status=1
+    fi
+fi
 exit $status
