@@ -1,6 +1,5 @@
 #include "app/world_setup.h"
 
-#include "combat/battle_tally.h"
 #include "combat/hit_notices.h"
 
 #include "platform/audio/audio_system.h"
@@ -23,7 +22,6 @@ bool SetUpWorld(engine::World& world, const WorldSetup& setup) {
     const bool presented = engine::InstallPresentation(world, presentation) || setup.headless;
     engine::DrawDetail::Of(world);
     engine::InstallAudio(world, setup.headless || !presented);
-    game::BattleTally::Of(world);
     game::HitNotices::Of(world);
     return presented;
 }

@@ -10,8 +10,8 @@
 //   4. draw detail (DrawDetail): how much of the view is drawn, as the options set it;
 //   5. audio (AudioSystem, on the sound device, or silent headless): voices move on at the end
 //      of each frame;
-//   6. the battle tally (game::BattleTally): what the player's guns have done, for the summary;
-//   7. the hit notices (game::HitNotices): the player's latest hits and kills, for the HUD.
+//   6. the hit notices (game::HitNotices): the player's latest hits and kills, for the HUD, and
+//      what the player's guns have done in all, for the summary.
 
 namespace engine {
 class World;

@@ -1,6 +1,5 @@
 #include "combat/damage_handler.h"
 
-#include "combat/battle_tally.h"
 #include "combat/hit_notices.h"
 #include "combat/raycast_bullet.h"
 #include "game_flow/global_setting_info.h"
@@ -105,10 +104,8 @@ void DamageHandler::CalculatePoints() {
         points += kQuickKillBonus;
     }
     GlobalSettingInfo::points += points;
-    if (object().CompareTag("Enemy")) {
-        ++BattleTally::Of(world()).aircraftDowned;
-    }
-    HitNotices::Of(world()).NoteKill(destroyedTime, transform().position(), points, quick);
+    HitNotices::Of(world()).NoteKill(destroyedTime, transform().position(), points, quick,
+                                     object().CompareTag("Enemy"));
 }
 
 void DamageHandler::RemoveBulletHoles() {

@@ -38,11 +38,15 @@ void HitNotices::NoteHit(float time, Vec3 point, GameObject* target) {
         hit.localPoint = target->transform().InverseTransformPoint(point);
     }
     hits_.push_back(hit);
+    ++roundsOnAircraft_;
 }
 
-void HitNotices::NoteKill(float time, Vec3 position, float points, bool quick) {
+void HitNotices::NoteKill(float time, Vec3 position, float points, bool quick, bool aircraft) {
     DropOlderThan(kills_, time - kKeptFor);
     kills_.push_back({time, position, points, quick});
+    if (aircraft) {
+        ++aircraftDowned_;
+    }
 }
 
 }  // namespace game

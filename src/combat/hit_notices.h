@@ -1,9 +1,9 @@
 #pragma once
 
-// What the player's rounds have lately done, kept per world for the HUD to show: every hit on
-// an enemy aircraft (when and where) and every kill credited to the score, with its points.
-// The rounds and the health keepers note them; readers look at the notices as young as they
-// care for.
+// What the player's rounds have done, kept per world: the latest hits on enemy aircraft (when and
+// where) and kills credited to the score, with their points, for the HUD to show; and the totals
+// since the world began, for the run summary. The rounds and the health keepers note them;
+// readers look at the notices as young as they care for.
 
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
@@ -40,16 +40,24 @@ public:
     static HitNotices& Of(engine::World& world);
 
     void NoteHit(float time, engine::Vec3 point, engine::GameObject* target = nullptr);
-    void NoteKill(float time, engine::Vec3 position, float points, bool quick);
+    // `aircraft`: the kill was an enemy aircraft (it counts towards aircraftDowned).
+    void NoteKill(float time, engine::Vec3 position, float points, bool quick,
+                  bool aircraft = true);
 
     const std::vector<HitNotice>& hits() const { return hits_; }
     const std::vector<KillNotice>& kills() const { return kills_; }
     // Game time of the newest hit; negative before the first.
     float lastHitTime() const { return hits_.empty() ? -1 : hits_.back().time; }
 
+    // Totals since the world began.
+    int roundsOnAircraft() const { return roundsOnAircraft_; }
+    int aircraftDowned() const { return aircraftDowned_; }
+
 private:
     std::vector<HitNotice> hits_;
     std::vector<KillNotice> kills_;
+    int roundsOnAircraft_ = 0;
+    int aircraftDowned_ = 0;
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "combat/impact_round.h"
 
-#include "combat/battle_tally.h"
 #include "combat/hit_notices.h"
 
 #include "platform/audio/audio_emitter.h"
@@ -54,7 +53,6 @@ void ImpactRound::PlayImpactSound() {
 void ImpactRound::SendDamage(GameObject& hit) const {
     // Enemy guns fire rounds tagged "Bullet"; only the player's count.
     if (hit.CompareTag("Enemy") && !object().CompareTag("Bullet")) {
-        ++BattleTally::Of(world()).roundsOnAircraft;
         HitNotices::Of(world()).NoteHit(gameTime(), transform().position(), &hit);
     }
     hit.SendMessage(DamageMethodName, Damage);

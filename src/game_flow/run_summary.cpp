@@ -1,6 +1,6 @@
 #include "game_flow/run_summary.h"
 
-#include "combat/battle_tally.h"
+#include "combat/hit_notices.h"
 #include "game_flow/global_setting_info.h"
 #include "game_flow/on_game_manager.h"
 
@@ -69,9 +69,9 @@ std::string RunSummary(World& world) {
             out << "Health: " << FormatGeneral(hub->Health.Get())
                 << ", ammunition: " << hub->CurrentWeaponAmmoCount.Get() << "\n";
         }
-        const BattleTally& tally = BattleTally::Of(world);
-        out << "Gunnery: " << ShotsFired(*rig) << " shots, " << tally.roundsOnAircraft
-            << " hits on aircraft, " << tally.aircraftDowned << " aircraft downed\n";
+        const HitNotices& tally = HitNotices::Of(world);
+        out << "Gunnery: " << ShotsFired(*rig) << " shots, " << tally.roundsOnAircraft()
+            << " hits on aircraft, " << tally.aircraftDowned() << " aircraft downed\n";
     }
     out << "Aircraft alive: " << world.CountWithTag("Enemy") << "\n";
     if (const OnGameManager* m = OnGameManager::instance.get()) {

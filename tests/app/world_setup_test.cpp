@@ -3,7 +3,6 @@
 #include "in_process_run.h"
 
 #include "app/game_runner.h"
-#include "combat/battle_tally.h"
 #include "combat/hit_notices.h"
 #include "game_flow/global_setting_info.h"
 
@@ -34,13 +33,12 @@ TEST(WorldSetup, APlayedLevelNeedsNoSystemBeyondThoseOfTheSetUp) {
     EXPECT_NE(world.FindSystem<engine::PresentationSystem>(), nullptr);
     EXPECT_NE(world.FindSystem<engine::DrawDetail>(), nullptr);
     EXPECT_NE(world.FindSystem<engine::AudioSystem>(), nullptr);
-    EXPECT_NE(world.FindSystem<game::BattleTally>(), nullptr);
     EXPECT_NE(world.FindSystem<game::HitNotices>(), nullptr);
     const std::size_t made = world.systemCount();
 
     for (int frame = 0; frame < 60 * 40 && runner.Step(); ++frame) {
     }
-    EXPECT_GT(game::BattleTally::Of(world).roundsOnAircraft, 0) << "the level saw no fighting";
+    EXPECT_GT(game::HitNotices::Of(world).roundsOnAircraft(), 0) << "the level saw no fighting";
     EXPECT_EQ(world.systemCount(), made);
     engine::Prefs::Instance().OpenInMemory();
 }

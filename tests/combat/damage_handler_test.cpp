@@ -1,5 +1,5 @@
 #include "combat/damage_handler.h"
-#include "combat/battle_tally.h"
+#include "combat/hit_notices.h"
 #include "combat/player_damage_handler.h"
 #include "combat/raycast_bullet.h"
 #include "combat_fixture.h"
@@ -64,7 +64,7 @@ TEST_F(DamageHandlerTest, TenHitsOfOneKillTenHealthOnTheTenthAndAnEleventhChange
     EXPECT_FALSE(plane.activeSelf());
     EXPECT_EQ(CloneCount("wreck"), 1);
     EXPECT_FLOAT_EQ(GlobalSettingInfo::points, 200);
-    EXPECT_EQ(game::BattleTally::Of(world).aircraftDowned, 1) << "once, for all the hits after";
+    EXPECT_EQ(game::HitNotices::Of(world).aircraftDowned(), 1) << "once, for all the hits after";
 }
 
 TEST_F(DamageHandlerTest, NegativeDamageHealsButNeverAboveFullHealth) {

@@ -1,5 +1,5 @@
-#include "combat/battle_tally.h"
 #include "combat/damage_handler.h"
+#include "combat/hit_notices.h"
 #include "combat/hitscan_bullet.h"
 #include "combat/raycast_bullet.h"
 #include "combat_fixture.h"
@@ -166,7 +166,7 @@ TEST_P(HitscanContactTest, AContactLeavesItsEffectsAtTheRoundSendsTheDamageAndRe
         EXPECT_FLOAT_EQ(health->m_CurrentHealth, 4);
     }
     // Only a strike on an aircraft counts as the player's hit.
-    EXPECT_EQ(game::BattleTally::Of(world).roundsOnAircraft, target.smoke ? 1 : 0);
+    EXPECT_EQ(game::HitNotices::Of(world).roundsOnAircraft(), target.smoke ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, HitscanContactTest,
@@ -199,7 +199,7 @@ TEST_F(HitscanRoundTest, AnEnemyGunsRoundOnAnAircraftIsNoHitOfThePlayers) {
     enemyRound.object().SetTag("Bullet");
     Ref<GameObject> round = &enemyRound.object();
     ASSERT_TRUE(RunUntil(1, [&] { return !round; }));
-    EXPECT_EQ(game::BattleTally::Of(world).roundsOnAircraft, 0);
+    EXPECT_EQ(game::HitNotices::Of(world).roundsOnAircraft(), 0);
 }
 
 TEST_F(HitscanRoundTest, TheSparkComesWithTheSparkFactorsChance) {
