@@ -156,12 +156,13 @@ void Autoplay::Aim(World& world) {
     bool up = false;
     bool down = false;
     bool fire = false;
+    const KeyBindings& keys = world.keyBindings();
     auto apply = [&] {
-        input.SetKey(Key::Right, right);
-        input.SetKey(Key::Left, left);
-        input.SetKey(Key::Up, up);
-        input.SetKey(Key::Down, down);
-        input.SetKey(Key::LeftControl, fire);
+        input.SetKey(keys.KeyOf(Action::AimRight), right);
+        input.SetKey(keys.KeyOf(Action::AimLeft), left);
+        input.SetKey(keys.KeyOf(Action::AimUp), up);
+        input.SetKey(keys.KeyOf(Action::AimDown), down);
+        input.SetKey(keys.KeyOf(Action::Fire), fire);
     };
     RigCamera* camera = camera_.get();
     if (!camera || world.clock().timeScale() == 0) {

@@ -60,7 +60,7 @@ void GameManager::OnStart() {
 void GameManager::OnFrame() {
     MirrorMute(true);
     LockLevelButtons(GlobalSettingInfo::Level());
-    if (input().GetKeyDown(Key::K)) {
+    if (world().keyBindings().Pressed(input(), Action::Pause)) {
         OnPressed_Pause();
     }
     if (BackPressed()) {

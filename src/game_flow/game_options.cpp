@@ -14,15 +14,15 @@ namespace {
 constexpr const char* kGraphicsKeys[] = {"low", "medium", "high"};
 
 // Each damaged setting is reported once a run, however often it is read.
-void ReportOnce(const char* key, const std::string& fallback) {
+void ReportOnce(const std::string& key, const std::string& fallback) {
     static std::set<std::string> reported;
     if (reported.insert(key).second) {
-        engine::Log::Warning(std::string("Setting ") + key +
-                             " is damaged or out of range; using the default, " + fallback);
+        engine::Log::Warning("Setting " + key + " is damaged or out of range; using the default, " +
+                             fallback);
     }
 }
 
-const engine::Prefs::Value* Stored(const char* key) {
+const engine::Prefs::Value* Stored(const std::string& key) {
     const auto& values = engine::Prefs::Instance().values();
     auto it = values.find(key);
     return it == values.end() ? nullptr : &it->second;
@@ -75,7 +75,35 @@ GraphicsQuality ReadGraphics(GraphicsQuality fallback) {
     return fallback;
 }
 
+engine::KeyBindings ReadKeys() {
+    using engine::Action;
+    engine::KeyBindings keys;
+    for (std::size_t i = 0; i < engine::KeyBindings::kActions; ++i) {
+        const auto action = static_cast<Action>(i);
+        const std::string name = GameOptions::KeyBindingKey(action);
+        const engine::Prefs::Value* v = Stored(name.c_str());
+        if (!v) {
+            continue;
+        }
+        const std::string* text = std::get_if<std::string>(v);
+        const engine::Key key = text ? engine::KeyFromName(*text) : engine::Key::Unknown;
+        if (text && *text == "none") {
+            keys.Bind(action, engine::Key::Unknown);
+        } else if (key == engine::Key::Unknown || key == engine::Key::Escape) {
+            ReportOnce(name.c_str(),
+                       std::string(engine::KeyName(engine::KeyBindings::DefaultKey(action))));
+        } else {
+            keys.Bind(action, key);
+        }
+    }
+    return keys;
+}
+
 }  // namespace
+
+std::string GameOptions::KeyBindingKey(engine::Action action) {
+    return "options.key." + std::string(engine::KeyBindings::ActionName(action));
+}
 
 GameOptions GameOptions::Load() {
     const GameOptions defaults;
@@ -86,6 +114,7 @@ GameOptions GameOptions::Load() {
     o.effectsVolume = ReadNumber(kEffectsVolumeKey, defaults.effectsVolume, 0, 1);
     o.fullscreen = ReadFlag(kFullscreenKey, defaults.fullscreen);
     o.graphics = ReadGraphics(defaults.graphics);
+    o.keys = ReadKeys();
     return o;
 }
 
@@ -96,6 +125,12 @@ void GameOptions::Save() const {
     prefs.SetFloat(kEffectsVolumeKey, effectsVolume);
     prefs.SetInt(kFullscreenKey, fullscreen ? 1 : 0);
     prefs.SetString(kGraphicsKey, kGraphicsKeys[static_cast<int>(graphics)]);
+    for (std::size_t i = 0; i < engine::KeyBindings::kActions; ++i) {
+        const auto action = static_cast<engine::Action>(i);
+        const engine::Key key = keys.KeyOf(action);
+        prefs.SetString(KeyBindingKey(action),
+                        key == engine::Key::Unknown ? "none" : std::string(engine::KeyName(key)));
+    }
 }
 
 const char* GraphicsName(GraphicsQuality quality) {

@@ -5,6 +5,8 @@
 // "Keldrane". A value that is missing reads as its default; one that is damaged (of the wrong
 // kind) or out of range also falls back to its default, said once in the log.
 
+#include "platform/core/key_bindings.h"
+
 #include <string>
 
 namespace game {
@@ -22,6 +24,9 @@ struct GameOptions {
     static constexpr const char* kEffectsVolumeKey = "options.effectsVolume";
     static constexpr const char* kFullscreenKey = "options.fullscreen";
     static constexpr const char* kGraphicsKey = "options.graphics";
+    // Each action's key under "options.key.<action>" ("options.key.fire"), by its name ("Space");
+    // "none" for an action left without a key.
+    static std::string KeyBindingKey(engine::Action action);
 
     // Degrees the aim turns for a drag or swipe across the whole width of the screen; a pad's
     // stick held over turns as far in a second.
@@ -30,6 +35,7 @@ struct GameOptions {
     float effectsVolume = 1;  // 0 to 1
     bool fullscreen = false;
     GraphicsQuality graphics = GraphicsQuality::High;
+    engine::KeyBindings keys;
 
     // The settings in the prefs store.
     static GameOptions Load();

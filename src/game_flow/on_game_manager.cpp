@@ -71,7 +71,7 @@ void OnGameManager::OnFrame() {
     if (m_LabelAmmo) {
         m_LabelAmmo->text = std::to_string(m_Player ? m_Player->CurrentWeaponAmmoCount.Get() : 0);
     }
-    if (input().GetKeyDown(Key::K)) {
+    if (world().keyBindings().Pressed(input(), Action::Pause)) {
         OnPressed_Pause();
     }
     if (EnemySpawner::instance && !EnemySpawner::instance->Enabled && !counter.enabled) {

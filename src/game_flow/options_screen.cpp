@@ -62,6 +62,15 @@ void SetText(const Ref<Label>& label, const std::string& text) {
     }
 }
 
+// "1" for Alpha1, "-" for no key.
+std::string ShownKeyName(Key key) {
+    if (key == Key::Unknown) {
+        return "-";
+    }
+    const std::string name(KeyName(key));
+    return name.rfind("Alpha", 0) == 0 ? name.substr(5) : name;
+}
+
 float StepOf(float value, float step) {
     return std::round(value / step) * step;
 }
@@ -82,6 +91,8 @@ void OptionsScreen::Describe(Fields& f) {
     f("tiltButton", tiltButton);
     f("swipeButton", swipeButton);
     f("modeLine", modeLine);
+    f("keysPanel", keysPanel);
+    f("keyButtons", keyButtons);
 }
 
 void OptionsScreen::DescribeMethods(MethodTable& m) {
@@ -95,10 +106,22 @@ void OptionsScreen::DescribeMethods(MethodTable& m) {
     m.Add("Next_Graphics", &OptionsScreen::Next_Graphics);
     m.Add("Select_Tilt", &OptionsScreen::Select_Tilt);
     m.Add("Select_Swipe", &OptionsScreen::Select_Swipe);
+    m.Add("OnPressed_Keys", &OptionsScreen::OnPressed_Keys);
+    m.Add("OnPressed_KeysBack", &OptionsScreen::OnPressed_KeysBack);
+    m.Add("Keys_Defaults", &OptionsScreen::Keys_Defaults);
+    m.Add("Rebind_AimLeft", &OptionsScreen::Rebind_AimLeft);
+    m.Add("Rebind_AimRight", &OptionsScreen::Rebind_AimRight);
+    m.Add("Rebind_AimUp", &OptionsScreen::Rebind_AimUp);
+    m.Add("Rebind_AimDown", &OptionsScreen::Rebind_AimDown);
+    m.Add("Rebind_Fire", &OptionsScreen::Rebind_Fire);
+    m.Add("Rebind_Gun1", &OptionsScreen::Rebind_Gun1);
+    m.Add("Rebind_Gun2", &OptionsScreen::Rebind_Gun2);
+    m.Add("Rebind_Pause", &OptionsScreen::Rebind_Pause);
 }
 
 bool OptionsScreen::Showing() {
-    return instance && instance->panel && instance->panel->activeInHierarchy();
+    const auto shown = [](const Ref<GameObject>& p) { return p && p->activeInHierarchy(); };
+    return instance && (shown(instance->panel) || shown(instance->keysPanel));
 }
 
 void OptionsScreen::OnCreate() {
@@ -106,6 +129,9 @@ void OptionsScreen::OnCreate() {
     options_ = GameOptions::Load();
     if (panel) {
         panel->SetActive(false);
+    }
+    if (keysPanel) {
+        keysPanel->SetActive(false);
     }
 }
 
@@ -125,7 +151,11 @@ void OptionsScreen::OnPressed_OptionsBack() {
     if (!Showing()) {
         return;
     }
+    listening_.reset();
     panel->SetActive(false);
+    if (keysPanel) {
+        keysPanel->SetActive(false);
+    }
     if (from_) {
         from_->SetActive(true);
     }
@@ -183,6 +213,56 @@ void OptionsScreen::Select_Swipe() {
     ShowValues();
 }
 
+void OptionsScreen::OnPressed_Keys() {
+    if (keysPanel && panel) {
+        panel->SetActive(false);
+        keysPanel->SetActive(true);
+        ShowValues();
+    }
+}
+
+void OptionsScreen::OnPressed_KeysBack() {
+    listening_.reset();
+    if (keysPanel && panel && keysPanel->activeInHierarchy()) {
+        keysPanel->SetActive(false);
+        panel->SetActive(true);
+        ShowValues();
+    }
+}
+
+void OptionsScreen::Keys_Defaults() {
+    listening_.reset();
+    GameOptions o = options_;
+    o.keys = KeyBindings();
+    Change(o);
+    ShowValues();
+}
+
+void OptionsScreen::Listen(Action action) {
+    listening_ = action;
+    ShowValues();
+}
+
+void OptionsScreen::TakeKey() {
+    const Input& in = input();
+    for (int k = 1; k < static_cast<int>(Key::Count); ++k) {
+        const auto key = static_cast<Key>(k);
+        if (!in.GetKeyDown(key)) {
+            continue;
+        }
+        const Action action = *listening_;
+        listening_.reset();
+        // Escape always steps back; F11 and Alt always work the window.
+        if (key != Key::Escape && key != Key::F11 && key != Key::LeftAlt) {
+            GameOptions o = options_;
+            o.keys.Bind(action, key);
+            Change(o);
+        }
+        ShowValues();
+        return;
+    }
+}
+
 RigCamera* OptionsScreen::Rig() {
     if (!rig_ && clock().frameCount() >= nextRigSearch_) {
         nextRigSearch_ = clock().frameCount() + kRigSearchInterval;
@@ -203,6 +283,7 @@ void OptionsScreen::Apply() {
         rig->invertPitch = options_.invertPitch;
         rig->padSpeed = options_.aimSensitivity;
     }
+    w.keyBindings() = options_.keys;
     if (AudioSystem* audio = AudioSystem::Find(w)) {
         audio->SetEffectsVolume(options_.effectsVolume);
     }
@@ -224,9 +305,17 @@ void OptionsScreen::OnFrame() {
     if (!Showing()) {
         return;
     }
+    if (listening_) {
+        TakeKey();
+        return;
+    }
     const Input& in = input();
     if (in.GetKeyDown(Key::Escape) || in.GetPadButtonDown(PadButton::B)) {
-        OnPressed_OptionsBack();
+        if (keysPanel && keysPanel->activeInHierarchy()) {
+            OnPressed_KeysBack();
+        } else {
+            OnPressed_OptionsBack();
+        }
         return;
     }
     FollowSliders();
@@ -272,6 +361,11 @@ void OptionsScreen::ShowValues() {
     SetText(fullscreenButton, options_.fullscreen ? "ON" : "OFF");
     SetText(graphicsButton, GraphicsName(options_.graphics));
     SetText(graphicsLine, GraphicsLine(options_.graphics));
+    for (std::size_t i = 0; i < keyButtons.size() && i < KeyBindings::kActions; ++i) {
+        const auto action = static_cast<Action>(i);
+        const Key key = options_.keys.KeyOf(action);
+        SetText(keyButtons[i], listening_ == action ? "PRESS A KEY" : ShownKeyName(key));
+    }
     const bool tilt = GlobalSettingInfo::Sensor() == SensorType::Tilt;
     const bool swipe = GlobalSettingInfo::Sensor() == SensorType::Swipe;
     ShowChosen(tiltButton, tilt);

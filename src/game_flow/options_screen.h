@@ -8,11 +8,16 @@
 // The behaviour sits on an object that stays active in every scene, so it also applies the
 // settings as scenes come and go: to the rig's aim, the sound, the window and what is drawn.
 // An opener button (OptionsOpener) opens `panel` and hides the screen it was on; BACK, Escape
-// or the pad's B hide the panel and bring that screen back.
+// or the pad's B hide the panel and bring that screen back. KEYS opens `keysPanel`, where a
+// click on an action's key button waits for the next key (Escape leaves it as it was).
 
 #include "game_flow/game_options.h"
 
 #include "platform/core/behaviour.h"
+#include "platform/core/key_bindings.h"
+
+#include <optional>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -37,6 +42,9 @@ public:
     engine::Ref<engine::Button> tiltButton;
     engine::Ref<engine::Button> swipeButton;
     engine::Ref<engine::Label> modeLine;
+    engine::Ref<engine::GameObject> keysPanel;
+    // One per action, in the order of engine::Action.
+    std::vector<engine::Ref<engine::Button>> keyButtons;
 
     static inline engine::Ref<OptionsScreen> instance;
 
@@ -62,6 +70,19 @@ public:
     void Next_Graphics();
     void Select_Tilt();
     void Select_Swipe();
+    void OnPressed_Keys();
+    void OnPressed_KeysBack();
+    void Keys_Defaults();
+    void Rebind_AimLeft() { Listen(engine::Action::AimLeft); }
+    void Rebind_AimRight() { Listen(engine::Action::AimRight); }
+    void Rebind_AimUp() { Listen(engine::Action::AimUp); }
+    void Rebind_AimDown() { Listen(engine::Action::AimDown); }
+    void Rebind_Fire() { Listen(engine::Action::Fire); }
+    void Rebind_Gun1() { Listen(engine::Action::Gun1); }
+    void Rebind_Gun2() { Listen(engine::Action::Gun2); }
+    void Rebind_Pause() { Listen(engine::Action::Pause); }
+    // The next key pressed goes to `action`.
+    void Listen(engine::Action action);
 
     const GameOptions& options() const { return options_; }
     void SetSensitivity(float degreesPerWidth);
@@ -79,12 +100,15 @@ private:
     // Pointer or touch held on a slider sets it.
     void FollowSliders();
     engine::RigCamera* Rig();
+    // While an action waits for its key: the key pressed this frame takes it.
+    void TakeKey();
 
     GameOptions options_;
     engine::Ref<engine::GameObject> from_;
     engine::Ref<engine::RigCamera> rig_;
     std::uint64_t nextRigSearch_ = 0;
     int appliedFullscreen_ = -1;  // -1 until the window has been set once
+    std::optional<engine::Action> listening_;
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 // The layout holds on every screen from 800 x 480 to 3840 x 2160 and on phones held either
 // way: every shown widget lies on the screen, no two shown buttons overlap, and the controls
-// tip stays clear of the radar. Checked on the main menu, the options screen, a level's HUD
-// and its pause panel.
+// tip stays clear of the radar. Checked on the main menu, the options and keys screens, a
+// level's HUD and its pause panel.
 
 #include "app/game_runner.h"
 #include "game_flow/global_setting_info.h"
@@ -92,6 +92,9 @@ TEST_P(Layout, MenusOptionsHudAndPauseFitTheScreen) {
         PressButton(menu.world(), "OptionsButton");
         StepFrames(menu, 2);
         ExpectLaidOut(menu.world(), "options");
+        PressButton(menu.world(), "KeysButton");
+        StepFrames(menu, 2);
+        ExpectLaidOut(menu.world(), "keys");
     }
     app::GameRunner level(Options(1));
     ASSERT_TRUE(level.Start());

@@ -15,6 +15,7 @@
 #include "platform/core/prefs.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/world.h"
+#include "platform/fps/player_event_hub.h"
 #include "platform/fps/rig_camera.h"
 #include "platform/render/draw_detail.h"
 #include "platform/render/presentation.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 
 using namespace engine;
+using engine::Action;
 using game::GameOptions;
 using testing_app::PressButton;
 using testing_app::ShownInWorld;
@@ -182,6 +184,49 @@ TEST_F(OptionsRun, APressOnASliderSetsItWhereItIsPressed) {
         EXPECT_NEAR(game::OptionsScreen::instance->options().effectsVolume, c.volume, 1e-5);
         menu.Finish();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OptionsRun, KeysChosenOnTheScreenPlayAndAreKeptForTheNextRun) {
+    {
+        app::GameRunner menu(Options(0, R"({ "events": [
+            { "frame": 10, "ui": "OptionsButton" }, { "frame": 12, "ui": "KeysButton" },
+            { "frame": 14, "ui": "FireKey" }, { "frame": 16, "key": "Space" },
+            { "frame": 20, "ui": "PauseKey" }, { "frame": 22, "key": "Escape" },
+            { "frame": 24, "ui": "PauseKey" }, { "frame": 26, "key": "P" } ] })"));
+        ASSERT_TRUE(menu.Start());
+        World& world = menu.world();
+        StepFrames(menu, 23);
+        // Escape while a key is awaited leaves the key as it was and the screen open.
+        EXPECT_TRUE(ShownInWorld(world, "KeysPanel"));
+        EXPECT_EQ(world.keyBindings().KeyOf(Action::Pause), Key::K);
+        StepFrames(menu, 10);
+        EXPECT_EQ(world.keyBindings().KeyOf(Action::Fire), Key::Space);
+        EXPECT_EQ(world.keyBindings().KeyOf(Action::Pause), Key::P);
+        EXPECT_EQ(world.Find("FireKey")->GetComponent<Button>()->text, "Space");
+        menu.Finish();
+    }
+    EXPECT_EQ(Prefs::Instance().GetString(GameOptions::KeyBindingKey(Action::Fire)), "Space");
+
+    app::GameRunner level(Options(1, R"({ "events": [
+        { "frame": 10, "down": "Space" }, { "frame": 40, "up": "Space" },
+        { "frame": 50, "down": "LeftControl" }, { "frame": 80, "up": "LeftControl" },
+        { "frame": 90, "key": "P" } ] })"));
+    ASSERT_TRUE(level.Start());
+    World& world = level.world();
+    const PlayerEventHub* hub = world.FindWithTag("Player")->GetComponent<PlayerEventHub>();
+    StepFrames(level, 5);
+    const int full = hub->CurrentWeaponAmmoCount.Get();
+    StepFrames(level, 40);
+    const int afterSpace = hub->CurrentWeaponAmmoCount.Get();
+    EXPECT_LT(afterSpace, full);
+    StepFrames(level, 40);
+    EXPECT_EQ(hub->CurrentWeaponAmmoCount.Get(), afterSpace) << "Ctrl no longer fires";
+    StepFrames(level, 5);
+    EXPECT_TRUE(ShownInWorld(world, "PausePanel"));
 }
 
 }  // namespace

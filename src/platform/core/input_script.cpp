@@ -196,7 +196,8 @@ void InputScript::Run(const Event& e, World& world) {
     Input& input = world.input();
     auto button = [&](bool down) {
         if (e.name == "Fire1") {
-            input.SetKey(Key::LeftControl, down);
+            const Key fire = world.keyBindings().KeyOf(Action::Fire);
+            input.SetKey(fire != Key::Unknown ? fire : Key::LeftControl, down);
         } else if (int mouse = MouseButton(e.name); mouse >= 0) {
             input.SetMouseButton(mouse, down);
         } else {

@@ -19,6 +19,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/game_object.h"
 #include "platform/core/input.h"
+#include "platform/core/key_bindings.h"
 #include "platform/core/random.h"
 #include "platform/core/sequence.h"
 #include "platform/core/timers.h"
@@ -80,6 +81,9 @@ public:
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
     Input& input() { return input_; }
+    // The player's keys for aim, fire, the guns and pause.
+    KeyBindings& keyBindings() { return keyBindings_; }
+    const KeyBindings& keyBindings() const { return keyBindings_; }
     Random& random() { return random_; }
     Timers& timers() { return timers_; }
     Resources& resources() { return *resources_; }
@@ -187,6 +191,7 @@ private:
 
     Clock clock_;
     Input input_;
+    KeyBindings keyBindings_;
     Random random_;
     Timers timers_;
     Screen screen_;

@@ -18,7 +18,7 @@ void PlayerController::OnFrame() {
     }
     const Input& in = input();
     if (flight_ && !flight_->autopilot) {
-        const Vec2 keys = RigInput::ReadAimKeys(in);
+        const Vec2 keys = RigInput::ReadAimKeys(in, world().keyBindings());
         flight_->SetControls(keys.y, keys.x);
     }
     if (weapons_) {

@@ -7,9 +7,8 @@
 namespace engine {
 
 namespace {
-float Axis(const Input& in, Key negative, Key negativeAlt, Key positive, Key positiveAlt) {
-    return (in.GetKey(positive) || in.GetKey(positiveAlt) ? 1.0f : 0.0f) -
-           (in.GetKey(negative) || in.GetKey(negativeAlt) ? 1.0f : 0.0f);
+float Axis(const Input& in, const KeyBindings& keys, Action negative, Action positive) {
+    return (keys.Held(in, positive) ? 1.0f : 0.0f) - (keys.Held(in, negative) ? 1.0f : 0.0f);
 }
 
 bool AnyDesktopInput(const Input& in) {
@@ -30,9 +29,9 @@ bool AnyDesktopInput(const Input& in) {
 }
 }  // namespace
 
-Vec2 RigInput::ReadAimKeys(const Input& in) {
-    return {Axis(in, Key::Left, Key::A, Key::Right, Key::D),
-            Axis(in, Key::Down, Key::S, Key::Up, Key::W)};
+Vec2 RigInput::ReadAimKeys(const Input& in, const KeyBindings& keys) {
+    return {Axis(in, keys, Action::AimLeft, Action::AimRight),
+            Axis(in, keys, Action::AimDown, Action::AimUp)};
 }
 
 bool RigInput::OnUi(const World& world, Vec2 point) {
@@ -71,7 +70,7 @@ Vec2 RigInput::AimKeys() const {
     if (!AllowGameplayInput) {
         return Vec2(0);
     }
-    return ReadAimKeys(input());
+    return ReadAimKeys(input(), world().keyBindings());
 }
 
 bool RigInput::FireHeld() {
@@ -79,7 +78,7 @@ bool RigInput::FireHeld() {
         return false;
     }
     Track();
-    if (input().GetKey(Key::LeftControl) || press_ == Press::Fire || clickShot_ ||
+    if (world().keyBindings().Held(input(), Action::Fire) || press_ == Press::Fire || clickShot_ ||
         input().GetPadAxis(PadAxis::RightTrigger) >= kTriggerPressed) {
         return true;
     }
@@ -97,9 +96,17 @@ int RigInput::WeaponKeyPressed() const {
     if (!AllowGameplayInput) {
         return -1;
     }
-    constexpr Key keys[] = {Key::Alpha1, Key::Alpha2, Key::Alpha3, Key::Alpha4, Key::Alpha5,
-                            Key::Alpha6, Key::Alpha7, Key::Alpha8, Key::Alpha9};
-    for (int i = 0; i < static_cast<int>(std::size(keys)); ++i) {
+    // The first two guns have keys of the player's choice; any more keep 3 to 9.
+    const KeyBindings& bound = world().keyBindings();
+    if (bound.Pressed(input(), Action::Gun1)) {
+        return 0;
+    }
+    if (bound.Pressed(input(), Action::Gun2)) {
+        return 1;
+    }
+    constexpr Key keys[] = {Key::Unknown, Key::Unknown, Key::Alpha3, Key::Alpha4, Key::Alpha5,
+                            Key::Alpha6,  Key::Alpha7,  Key::Alpha8, Key::Alpha9};
+    for (int i = 2; i < static_cast<int>(std::size(keys)); ++i) {
         if (input().GetKeyDown(keys[i])) {
             return i;
         }

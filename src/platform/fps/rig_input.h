@@ -15,6 +15,7 @@
 //   neither aims nor fires.
 
 #include "platform/core/behaviour.h"
+#include "platform/core/key_bindings.h"
 
 #include <unordered_map>
 #include <vector>
@@ -35,7 +36,8 @@ public:
     // Motion this frame, in pixels, of the touches that aim (begun outside every reserved zone
     // and off the UI).
     Vec2 SwipeDrag();
-    // Aim keys as axes in [-1, 1]: x to the right (Right, D), y upward (Up, W).
+    // Aim keys as axes in [-1, 1]: x to the right (Right, D), y upward (Up, W), or the keys
+    // the player bound to them.
     Vec2 AimKeys() const;
     bool FireHeld();
     // The pad's sticks as one aim in [-1, 1] each way (y up): nothing within the dead zone
@@ -61,7 +63,7 @@ public:
 
     static bool ZoneContains(Vec4 zone, Vec2 point);
     // The aim keys of `in` as axes, whatever the switch says.
-    static Vec2 ReadAimKeys(const Input& in);
+    static Vec2 ReadAimKeys(const Input& in, const KeyBindings& keys);
     // A stick's position after the dead zone and the response curve.
     static Vec2 StickResponse(Vec2 stick);
     static constexpr float kStickDeadZone = 0.15f;

@@ -1,0 +1,32 @@
+#include "platform/core/key_bindings.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+TEST(KeyBindings, AKeyServesOneActionAndTheLetterKeysAimWhileNothingTakesThem) {
+    KeyBindings keys;
+    Input in;
+    in.SetKey(Key::W, true);
+    EXPECT_TRUE(keys.Held(in, Action::AimUp));  // W aims up beside the arrow key
+
+    keys.Bind(Action::Fire, Key::Up);  // taken from aiming up, which keeps W
+    EXPECT_EQ(keys.KeyOf(Action::AimUp), Key::Unknown);
+    EXPECT_EQ(keys.ActionOf(Key::Up), Action::Fire);
+    EXPECT_TRUE(keys.Held(in, Action::AimUp));
+
+    keys.Bind(Action::Pause, Key::W);  // now W pauses and no longer aims
+    EXPECT_FALSE(keys.Held(in, Action::AimUp));
+    EXPECT_TRUE(keys.Held(in, Action::Pause));
+    EXPECT_TRUE(keys.Pressed(in, Action::Pause));
+    EXPECT_EQ(keys.KeyOf(Action::Pause), Key::W);
+
+    keys.Bind(Action::Fire, Key::Unknown);
+    in.SetKey(Key::Up, true);
+    EXPECT_FALSE(keys.Held(in, Action::Fire));
+    EXPECT_FALSE(keys == KeyBindings());
+}
+
+}  // namespace
