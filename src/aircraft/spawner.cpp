@@ -10,8 +10,8 @@ using namespace engine;
 void Spawner::Describe(Fields& f) {
     Behaviour::Describe(f);
     f("Objectman", Objectman);
-    f("timeSpawnMax", timeSpawnMax);
-    f("enemyCount", enemyCount);
+    f.Bounded("timeSpawnMax", timeSpawnMax, 0, kMaxFrames);
+    f.Bounded("enemyCount", enemyCount, 0, kMaxEnemies);
     f("radiun", radiun);
 }
 

@@ -13,6 +13,10 @@ namespace game {
 
 class Spawner : public engine::Behaviour {
 public:
+    // The most a file may ask for.
+    static constexpr int kMaxEnemies = 500;
+    static constexpr int kMaxFrames = 216000;
+
     engine::Template Objectman;
     std::int32_t timeSpawnMax = 0;
     float enemyCount = 0;

@@ -157,9 +157,10 @@ int GameRunner::Run() {
     while (Step()) {
     }
     const bool written = Finish();
-    // A scene that failed to load during the run leaves the old one playing, but the run
-    // reports it.
-    return written && world_->scenes().lastError().empty() ? 0 : 1;
+    // A scene that failed to load during the run leaves the old one playing, and progress that
+    // could not be saved is still shown; the run reports both.
+    const bool saved = engine::Prefs::Instance().saveError().empty();
+    return written && saved && world_->scenes().lastError().empty() ? 0 : 1;
 }
 
 bool GameRunner::Step() {

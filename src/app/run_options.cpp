@@ -2,31 +2,61 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
 #include <iostream>
 
 namespace app {
+
+namespace {
+
+// A whole number in [low, high] written out in full, or none.
+std::optional<long long> WholeNumber(const std::string& text, long long low, long long high) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) {
+        return std::nullopt;
+    }
+    errno = 0;
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (errno == ERANGE || *end != '\0' || value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A finite number in [low, high] written out in full, or none.
+std::optional<double> Number(const std::string& text, double low, double high) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) {
+        return std::nullopt;
+    }
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(value) || value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
 
 ParsedOptions ParseRunOptions(int argc, const char* const* argv) {
     ParsedOptions parsed;
     RunOptions& o = parsed.options;
     CLI::App cli{"Pacific Gunner: man a warship's guns against the aircraft of the Pacific war."};
     cli.add_flag("--headless", o.headless, "No window and no audio device");
-    int scene = -1;
-    auto* sceneOption = cli.add_option("--scene", scene, "Start in scene N (0 menu, 1-5 levels)")
-                            ->check(CLI::NonNegativeNumber);
+    std::string scene;
+    auto* sceneOption = cli.add_option("--scene", scene, "Start in scene N (0 menu, 1-5 levels)");
     cli.add_option("--scene-file", o.sceneFile, "Start in this scene file")
         ->check(CLI::ExistingFile);
-    long long frames = 0;
-    auto* framesOption =
-        cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
-    double seconds = 0;
+    std::string frames;
+    auto* framesOption = cli.add_option("--frames", frames, "Stop after N frames");
+    std::string seconds;
     auto* secondsOption =
-        cli.add_option("--seconds", seconds, "Stop after S seconds of game frames")
-            ->check(CLI::PositiveNumber);
-    double dt = 0;
+        cli.add_option("--seconds", seconds, "Stop after S seconds of game frames");
+    std::string dt;
     auto* dtOption =
-        cli.add_option("--dt", dt, "Fixed frame time in seconds (headless default 1/60)")
-            ->check(CLI::Range(1e-4, 1.0));
+        cli.add_option("--dt", dt, "Fixed frame time in seconds (headless default 1/60)");
     cli.add_option("--seed", o.seed, "Seed of every random draw");
     std::string skill;
     auto* autoplayOption =
@@ -65,31 +95,54 @@ ParsedOptions ParseRunOptions(int argc, const char* const* argv) {
         o.autoplay = true;
         o.autoplaySkill = skill;
     }
+    const auto refuse = [&parsed](const std::string& option, const std::string& text,
+                                  const std::string& expected) {
+        std::cerr << "gunner: " << option << " " << text << ": expected " << expected << "\n";
+        parsed.exitCode = 2;
+        return parsed;
+    };
     if (*sceneOption) {
-        o.scene = scene;
+        const auto number = WholeNumber(scene, 0, kMaxSceneNumber);
+        if (!number) {
+            return refuse("--scene", scene, "a scene number (0 menu, 1-5 levels)");
+        }
+        o.scene = static_cast<int>(*number);
     }
     if (*framesOption) {
-        o.frames = frames;
-    }
-    if (*secondsOption) {
-        o.seconds = seconds;
+        o.frames = WholeNumber(frames, 1, kMaxFrames);
+        if (!o.frames) {
+            return refuse("--frames", frames,
+                          "a whole number from 1 to " + std::to_string(kMaxFrames));
+        }
     }
     if (*dtOption) {
-        o.dt = dt;
+        o.dt = Number(dt, kMinFrameTime, kMaxFrameTime);
+        if (!o.dt) {
+            return refuse("--dt", dt, "a frame time from 0.0001 to 1 second");
+        }
+    }
+    if (*secondsOption) {
+        o.seconds = Number(seconds, 0, std::numeric_limits<double>::max());
+        if (!o.seconds || *o.seconds <= 0) {
+            return refuse("--seconds", seconds, "a number of seconds above 0");
+        }
+        const double frameTime = o.dt.value_or(kDefaultFrameTime);
+        if (std::ceil(*o.seconds / frameTime) > static_cast<double>(kMaxFrames)) {
+            return refuse("--seconds", seconds,
+                          "a time of at most " + std::to_string(kMaxFrames) +
+                              " frames (seconds / frame time)");
+        }
     }
     if (!window.empty()) {
-        int w = 0;
-        int h = 0;
-        char x = 0;
-        std::istringstream in(window);
-        if (!(in >> w >> x >> h) || (x != 'x' && x != 'X') || w < 160 || h < 120 || w > 8192 ||
-            h > 8192) {
-            std::cerr << "--window: expected a size like 1280x720\n";
-            parsed.exitCode = 2;
-            return parsed;
+        const std::size_t x = window.find_first_of("xX");
+        const auto w = WholeNumber(window.substr(0, x), 160, 8192);
+        const auto h =
+            x == std::string::npos ? std::nullopt : WholeNumber(window.substr(x + 1), 120, 8192);
+        if (!w || !h) {
+            return refuse("--window", window, "a size like 1280x720 (160x120 to 8192x8192)");
         }
-        o.windowWidth = w;
-        o.windowHeight = h;
+        o.windowWidth = static_cast<int>(*w);
+        o.windowHeight = static_cast<int>(*h);
     }
     return parsed;
 }

@@ -9,6 +9,13 @@
 
 namespace app {
 
+// Bounds of the numbers the options take.
+inline constexpr long long kMaxSceneNumber = 999;
+inline constexpr long long kMaxFrames = 1'000'000'000;
+inline constexpr double kMinFrameTime = 1e-4;
+inline constexpr double kMaxFrameTime = 1.0;
+inline constexpr double kDefaultFrameTime = 1.0 / 60.0;
+
 struct RunOptions {
     bool headless = false;
     std::optional<int> scene;

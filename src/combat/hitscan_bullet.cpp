@@ -49,14 +49,16 @@ void HitscanBullet::OnContactEnter(const Contact& contact) {
         body->SetVelocity(Vec3(0));
     }
 
+    // The volume's own object, and the object hit: the owner of the volume's body, if any.
     GameObject& hit = contact.otherObject();
     PhysicsBody* hitBody = contact.other->attachedBody();
-    t->SetParent(hitBody ? &hitBody->transform() : &hit.transform());
+    GameObject& owner = hitBody ? hitBody->object() : hit;
+    t->SetParent(&owner.transform());
 
     const Vec3 position = t->position();
     const Quat rotation = t->rotation();
     SpawnImpactEffects(position, rotation, hit);
-    if (m_SmokePrefab && hit.CompareTag("Enemy")) {
+    if (m_SmokePrefab && owner.CompareTag("Enemy")) {
         if (GameObject* smoke = Clone(m_SmokePrefab, position, rotation)) {
             smoke->transform().SetParent(&hit.transform());
         }

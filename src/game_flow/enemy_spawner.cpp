@@ -10,8 +10,8 @@ void EnemySpawner::Describe(Fields& f) {
     Behaviour::Describe(f);
     f("Enabled", Enabled);
     f("Objectman", Objectman);
-    f("timeSpawn", timeSpawn);
-    f("enemyCount", enemyCount);
+    f.Bounded("timeSpawn", timeSpawn, 0, kMaxSeconds);
+    f.Bounded("enemyCount", enemyCount, 0, kMaxEnemies);
     f("radius", radius);
     f("Tag", Tag);
     f("Type", Type);

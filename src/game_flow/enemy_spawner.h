@@ -13,6 +13,9 @@ namespace game {
 
 class EnemySpawner : public engine::Behaviour {
 public:
+    // The most a file may ask for.
+    static constexpr int kMaxEnemies = 500;
+    static constexpr float kMaxSeconds = 3600;
     bool Enabled = true;
     std::vector<engine::Template> Objectman;
     float timeSpawn = 3;

@@ -1,6 +1,10 @@
 #include "game_flow/global_setting_info.h"
 
+#include "platform/core/log.h"
 #include "platform/core/prefs.h"
+
+#include <algorithm>
+#include <string>
 
 namespace game {
 
@@ -19,9 +23,18 @@ bool GlobalSettingInfo::mute = false;
 GameState GlobalSettingInfo::currentGameState = GameState::mainmenu;
 SensorType GlobalSettingInfo::sensorType = SensorType::Both;
 bool GlobalSettingInfo::leadboltAd = false;
+bool GlobalSettingInfo::levelBelowOneTold = false;
 
 std::int32_t GlobalSettingInfo::Level() {
-    currentWave = engine::Prefs::Instance().GetInt(kLevelKey, 1);
+    const std::int32_t saved = engine::Prefs::Instance().GetInt(kLevelKey, 1);
+    if (saved < 1) {
+        if (!levelBelowOneTold) {
+            levelBelowOneTold = true;
+            engine::Log::Warning("Saved level " + std::to_string(saved) +
+                                 " is below 1; level 1 is open");
+        }
+    }
+    currentWave = std::max(saved, 1);
     return currentWave;
 }
 
@@ -46,6 +59,7 @@ void GlobalSettingInfo::ResetForNewRun() {
     currentGameState = GameState::mainmenu;
     sensorType = SensorType::Both;
     leadboltAd = false;
+    levelBelowOneTold = false;
 }
 
 }  // namespace game

@@ -61,6 +61,8 @@ public:
 private:
     static SensorType sensorType;
     static bool leadboltAd;
+    // A saved level below 1 is reported once per run.
+    static bool levelBelowOneTold;
 };
 
 }  // namespace game

@@ -282,6 +282,9 @@ void ManagerBase::OnPressed_Pause() {
     if (!m_Player) {
         return;  // nothing to pause without a rig (the menu scene)
     }
+    if (OnGoingCleard || m_PlayerIsDead) {
+        return;  // the level is over: its result panel and stopped time stay as they are
+    }
     m_Player->Pause.Set(true);
     if (!m_PlayerIsDisabled) {
         DisableControls();
@@ -292,8 +295,9 @@ void ManagerBase::OnPressed_Pause() {
 }
 
 void ManagerBase::On_Resume() {
-    if (!m_Player) {
-        return;
+    const bool pausePanelUp = m_PausePanel && m_PausePanel->activeInHierarchy();
+    if (!m_Player || (!pausePanelUp && (OnGoingCleard || m_PlayerIsDead))) {
+        return;  // nothing paused, or a result panel that resuming must not take away
     }
     m_Player->Pause.Set(false);
     StartSequence(WaitOnGame(0.1f));

@@ -4,6 +4,7 @@
 #include "game_flow/global_setting_info.h"
 #include "game_flow/on_game_manager.h"
 
+#include "platform/core/prefs.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/world.h"
 #include "platform/fps/inventory.h"
@@ -64,6 +65,9 @@ std::string RunSummary(World& world) {
         << ") after " << FormatGeneral(world.clock().time()) << " s of game time\n";
     out << "Score: " << FormatGeneral(GlobalSettingInfo::points) << "\n";
     out << "Saved level: " << GlobalSettingInfo::Level() << "\n";
+    if (const std::string& failed = engine::Prefs::Instance().saveError(); !failed.empty()) {
+        out << "Saving failed: " << failed << " (the file keeps what was saved before)\n";
+    }
     if (GameObject* rig = world.FindWithTag("Player")) {
         if (auto* hub = rig->GetComponent<PlayerEventHub>()) {
             out << "Health: " << FormatGeneral(hub->Health.Get())

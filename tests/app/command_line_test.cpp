@@ -95,4 +95,77 @@ TEST(CommandLine, OneLevelRunEndsAtTheResultAndReportsTheGunnery) {
         << run.output;
 }
 
+TEST(CommandLine, NumbersThatAreNoNumbersOrDoNotFitAreRefusedClearly) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--frames", "-5"}, "--frames -5: expected a whole number from 1 to 1000000000"},
+        {{"--frames", "99999999999999999999"}, "--frames 99999999999999999999: expected"},
+        {{"--seconds", "-1"}, "--seconds -1: expected a number of seconds above 0"},
+        {{"--seconds", "nan"}, "--seconds nan: expected"},
+        {{"--seconds", "1e18"}, "--seconds 1e18: expected a time of at most 1000000000 frames"},
+        {{"--seconds", "1e300"}, "--seconds 1e300: expected"},
+        {{"--dt", "1e-4", "--seconds", "1e15"}, "--seconds 1e15: expected"},
+        {{"--dt", "nan", "--frames", "30"}, "--dt nan: expected a frame time from 0.0001 to 1"},
+        {{"--scene", "abc"}, "--scene abc: expected a scene number"},
+        {{"--window", "800x480junk"}, "--window 800x480junk: expected a size like 1280x720"},
+        {{"--window", "800"}, "--window 800: expected"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = {"--headless"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const auto run = RunGunner(arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.message;
+        EXPECT_NE(run.output.find("gunner: " + c.message), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("179769313486"), std::string::npos) << run.output;
+    }
+}
+
+TEST(CommandLine, BadFilesNameTheFileAndThePlace) {
+    TempDir dir;
+    struct Case {
+        const char* option;
+        const char* file;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--scene-file", "huge.json", R"({"objects":[{"name":"a","position":[1e999,0,0]}]})",
+         "huge.json: not valid JSON at line 1, column "},
+        {"--scene-file", "deep.json", nullptr, "deep.json: /objects/0"},
+        {"--input-script", "touch.json", R"({"events":[{"at":0,"touch":[1,2],"id":"x"}]})",
+         "touch.json: /events/0/id: expected"},
+        {"--input-script", "number.json", "{\"events\":[\n{\"at\":1e999,\"quit\":true}]}",
+         "number.json: not valid JSON at line 2, column "},
+    };
+    std::string deep = R"({"objects":[{"name":"a")";
+    for (int i = 0; i < 60; ++i) {
+        deep += R"(,"children":[{"name":"a")";
+    }
+    for (int i = 0; i < 60; ++i) {
+        deep += "}]";
+    }
+    deep += "}]}";
+    for (const Case& c : cases) {
+        const auto file = dir.Write(c.file, c.text ? c.text : deep);
+        const auto run = RunGunner({"--headless", "--frames", "2", c.option, file.string(),
+                                    "--data-dir", dir.path().string()});
+        EXPECT_EQ(run.exitCode, 1) << c.file << ": " << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+}
+
+TEST(CommandLine, AnEmptySceneListNamesTheListFile) {
+    TempDir dir;
+    dir.Write("assets/scenes/build.json", R"({ "scenes": [] })");
+    const auto run =
+        RunGunner({"--headless", "--frames", "2", "--assets", (dir.path() / "assets").string(),
+                   "--data-dir", dir.path().string()});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.output.find("there is no scene 0 in "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("build.json (it lists 0)"), std::string::npos) << run.output;
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/game_runner.h"
 #include "game_flow/enemy_spawner.h"
 #include "game_flow/global_setting_info.h"
+#include "game_flow/on_game_manager.h"
 
 #include "../platform/core/temp_dir.h"
 
@@ -220,6 +221,44 @@ TEST_F(FlowRun, ClearingTheLastLevelShowsTheCampaignCompleteAndLeadsBackToTheMen
     dump = DumpState(world);
     EXPECT_TRUE(Shown(dump, "MenuUI/MainMenu"));
     EXPECT_EQ(dump["timeScale"], 1.0);
+}
+
+// The pause button over a result panel: the panel, its buttons and its stopped game time stay.
+TEST_F(FlowRun, PausingOverAResultPanelLeavesThePanelAndItsStoppedTime) {
+    for (const char* panel : {"Level/UI/NextPanel", "Level/UI/ReplayPanel"}) {
+        SCOPED_TRACE(panel);
+        const bool failure = std::string(panel).ends_with("ReplayPanel");
+        game::GlobalSettingInfo::ResetForNewRun();
+        app::RunOptions options = Options();
+        options.scene = 1;
+        shootDown = !failure;
+        app::GameRunner runner(options);
+        ASSERT_TRUE(runner.Start());
+        World& world = runner.world();
+        RunFor(runner, 3.0f);
+        if (failure) {
+            world.FindWithTag("Player")->GetComponent<PlayerEventHub>()->Health.Set(0);
+        }
+        ASSERT_TRUE(RunUntil(
+            runner, [&] { return world.Find(panel) != nullptr; }, 40.0f));
+        RunFor(runner, 1.0f);
+        const double timeScale = DumpState(world)["timeScale"];
+        const float gameTime = world.clock().time();
+
+        game::OnGameManager::instance->OnPressed_Pause();
+        RunFor(runner, 0.5f);
+        game::OnGameManager::instance->On_Resume();
+        RunFor(runner, 1.0f);
+        const json dump = DumpState(world);
+        EXPECT_TRUE(Shown(dump, panel));
+        EXPECT_FALSE(Shown(dump, "Level/UI/PausePanel"));
+        EXPECT_FALSE(Shown(dump, "Level/UI/HUD"));
+        EXPECT_EQ(dump["timeScale"], timeScale);
+        if (failure) {
+            EXPECT_EQ(world.clock().time(), gameTime);
+        }
+        Prefs::Instance().OpenInMemory();
+    }
 }
 
 }  // namespace

@@ -357,4 +357,40 @@ TEST_F(RaycastRoundTest, WithoutARendererTheHoleGoesASecondAfterTheHit) {
     EXPECT_FALSE(round);
 }
 
+// Smoke goes by the tag of the object the round hit (the owner of the body of the volume hit) and
+// hangs under the volume's own object.
+TEST_F(HitscanRoundTest, SmokeGoesByTheTagOfTheBodysOwnerAndHangsUnderTheVolumeHit) {
+    struct Case {
+        const char* name;
+        const char* ownerTag;
+        const char* volumeTag;
+        bool smoke;
+    };
+    for (const Case& c :
+         {Case{"enemy body, plain part", "Enemy", "Untagged", true},
+          Case{"plain body, part tagged as an enemy", "Untagged", "Enemy", false}}) {
+        SCOPED_TRACE(c.name);
+        GameObject& aircraft = world.CreateObject("aircraft");
+        aircraft.SetTag(c.ownerTag);
+        aircraft.transform().SetPosition(Vec3(0, 0, 20.5f));
+        auto& body = aircraft.AddComponent<PhysicsBody>();
+        body.isKinematic = true;
+        GameObject& wing = Box("wing", Vec3(0, 0, 20.5f));
+        wing.SetTag(c.volumeTag);
+        wing.transform().SetParent(&aircraft.transform(), true);
+        Ref<GameObject> round = &FireAlongZ().object();
+        ASSERT_TRUE(RunUntil(1, [&] { return !round; }));
+        const auto smokes = Clones("smoke");
+        ASSERT_EQ(smokes.size(), c.smoke ? 1u : 0u);
+        if (c.smoke) {
+            EXPECT_EQ(smokes[0]->transform().parent(), &wing.transform());
+        }
+        for (GameObject* s : smokes) {
+            world.Destroy(*s);
+        }
+        world.Destroy(aircraft);
+        Run(1);
+    }
+}
+
 }  // namespace

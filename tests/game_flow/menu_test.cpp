@@ -213,4 +213,19 @@ TEST(GlobalSettingInfo, FirstRunHasLevelOneAndTheSavedLevelIsReadEveryTime) {
     Prefs::Instance().OpenInMemory();
 }
 
+TEST(GlobalSettingInfo, ASavedLevelBelowOneReadsAsOneAndIsReportedOnce) {
+    for (const int saved : {0, -3, -2147483647 - 1}) {
+        SCOPED_TRACE(saved);
+        Prefs::Instance().OpenInMemory();
+        GlobalSettingInfo::ResetForNewRun();
+        Prefs::Instance().SetInt("Keldrane", saved);
+        LogCapture log;
+        EXPECT_EQ(GlobalSettingInfo::Level(), 1);
+        EXPECT_EQ(GlobalSettingInfo::Level(), 1);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].text.find("below 1"), std::string::npos) << log.lines()[0].text;
+    }
+    Prefs::Instance().OpenInMemory();
+}
+
 }  // namespace

@@ -248,7 +248,8 @@ TEST_F(LevelTest, LockedLevelButtonsShowDisabledAndDoNothingWhenPressed) {
 TEST_F(LevelTest, LevelOneIsAlwaysThereEvenWithNothingUnlocked) {
     GlobalSettingInfo::Level(0);
     Run(1);
-    EXPECT_EQ(manager->levels[0]->state(), ButtonState::Disabled);
+    // A saved level below 1 reads as 1, so level 1's button is open.
+    EXPECT_NE(manager->levels[0]->state(), ButtonState::Disabled);
     manager->On_Level1();
     EXPECT_EQ(manager->currentWave, 1);
     EXPECT_TRUE(Shown(manager->m_Typist));

@@ -86,6 +86,23 @@ public:
     virtual void Visit(std::string_view name, ObjectSlot& slot) = 0;
     virtual void Visit(std::string_view name, AssetSlot& slot) = 0;
     virtual void Visit(std::string_view name, ListSlot& slot) = 0;
+
+    // Visits a number field that a file may set only within [low, high]; a reader of files
+    // refuses other values with a clear error.
+    template <class T>
+    void Bounded(std::string_view name, T& value, double low, double high) {
+        (*this)(name, value);
+        Limit(name, static_cast<double>(value), low, high);
+    }
+
+protected:
+    // Told of a bounded field's value after it was visited; only readers check it.
+    virtual void Limit(std::string_view name, double value, double low, double high) {
+        (void)name;
+        (void)value;
+        (void)low;
+        (void)high;
+    }
 };
 
 namespace detail {

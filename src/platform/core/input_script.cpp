@@ -1,5 +1,7 @@
 #include "platform/core/input_script.h"
 
+#include "platform/core/json_text.h"
+
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 
@@ -16,10 +18,10 @@ using nlohmann::json;
 namespace {
 
 bool ReadPoint(const json& j, Vec2& out) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) {
+    if (!j.is_array() || j.size() != 2 || !FloatOf(j[0]) || !FloatOf(j[1])) {
         return false;
     }
-    out = {j[0].get<float>(), j[1].get<float>()};
+    out = {*FloatOf(j[0]), *FloatOf(j[1])};
     return true;
 }
 
@@ -49,11 +51,13 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file,
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, const std::string& file,
                                               std::string& error) {
-    json document = json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        error = file + ": not valid JSON";
+    std::string problem;
+    std::optional<json> parsed = ParseJsonText(text, problem);
+    if (!parsed) {
+        error = file + ": " + problem;
         return std::nullopt;
     }
+    const json& document = *parsed;
     if (!document.is_object() || !document.contains("events") || !document["events"].is_array()) {
         error = file + ": /: expected { \"events\": [...] }";
         return std::nullopt;
@@ -70,8 +74,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
         Event event{Event::Kind::Quit};
         if (e.contains("at") && e["at"].is_number()) {
             event.at = e["at"].get<double>();
-        } else if (e.contains("frame") && e["frame"].is_number_integer()) {
-            event.frame = e["frame"].get<long long>();
+        } else if (e.contains("frame") && WholeOf<long long>(e["frame"])) {
+            event.frame = *WholeOf<long long>(e["frame"]);
         } else {
             error = where + ": needs \"at\" (seconds) or \"frame\"";
             return std::nullopt;
@@ -109,11 +113,18 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
         } else if (!known && e.contains("touch")) {
             known = ReadPoint(e["touch"], event.position);
             event.kind = Event::Kind::Touch;
-            event.id = e.value("id", 0);
-        } else if (!known && e.contains("untouch") && e["untouch"].is_number_integer()) {
+            if (e.contains("id")) {
+                const auto id = WholeOf<int>(e["id"]);
+                if (!id) {
+                    error = where + "/id: expected the touch's whole number";
+                    return std::nullopt;
+                }
+                event.id = *id;
+            }
+        } else if (!known && e.contains("untouch") && WholeOf<int>(e["untouch"])) {
             known = true;
             event.kind = Event::Kind::Untouch;
-            event.id = e["untouch"].get<int>();
+            event.id = *WholeOf<int>(e["untouch"]);
         } else if (!known && e.contains("screen")) {
             known = ReadPoint(e["screen"], event.position) && event.position.x >= 1 &&
                     event.position.y >= 1;
@@ -149,11 +160,11 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
                 error = where + ": unknown pad axis '" + event.name + "'";
                 return std::nullopt;
             }
-            if (!e.contains("value") || !e["value"].is_number()) {
+            if (!e.contains("value") || !FloatOf(e["value"])) {
                 error = where + ": an axis needs a \"value\"";
                 return std::nullopt;
             }
-            event.value = e["value"].get<float>();
+            event.value = *FloatOf(e["value"]);
         }
         script.events_.push_back(std::move(event));
     }

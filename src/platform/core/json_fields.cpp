@@ -1,7 +1,11 @@
 #include "platform/core/json_fields.h"
 
 #include "platform/core/game_object.h"
+#include "platform/core/json_text.h"
 #include "platform/core/resources.h"
+
+#include <limits>
+#include <sstream>
 
 namespace engine {
 
@@ -49,6 +53,14 @@ std::vector<std::string> JsonFieldReader::unusedKeys(const std::set<std::string>
     return unused;
 }
 
+void JsonFieldReader::Limit(std::string_view name, double value, double low, double high) {
+    if (error_.empty() && !single_ && used_.contains(name) && !(value >= low && value <= high)) {
+        std::ostringstream range;
+        range << "must be from " << low << " to " << high;
+        Fail(name, range.str());
+    }
+}
+
 void JsonFieldReader::Visit(std::string_view name, bool& value) {
     if (const json* j = Take(name)) {
         if (!j->is_boolean()) {
@@ -60,10 +72,12 @@ void JsonFieldReader::Visit(std::string_view name, bool& value) {
 
 void JsonFieldReader::Visit(std::string_view name, int& value) {
     if (const json* j = Take(name)) {
-        if (j->is_number_integer()) {
-            value = j->get<int>();
-        } else if (j->is_number_float() && j->get<double>() == static_cast<int>(j->get<double>())) {
-            value = static_cast<int>(j->get<double>());
+        if (const auto whole = WholeOf<int>(*j)) {
+            value = *whole;
+        } else if (j->is_number()) {
+            Fail(name, "expected a whole number from " +
+                           std::to_string(std::numeric_limits<int>::min()) + " to " +
+                           std::to_string(std::numeric_limits<int>::max()));
         } else {
             Fail(name, "expected a whole number");
         }
@@ -75,7 +89,11 @@ void JsonFieldReader::Visit(std::string_view name, float& value) {
         if (!j->is_number()) {
             return Fail(name, "expected a number");
         }
-        value = j->get<float>();
+        const auto number = FloatOf(*j);
+        if (!number) {
+            return Fail(name, "a number beyond the range of a float");
+        }
+        value = *number;
     }
 }
 
@@ -97,11 +115,13 @@ bool JsonFieldReader::Numbers(std::string_view name, const json& j, std::size_t 
         return false;
     }
     for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) {
-            Fail(name, "expected numbers");
+        const auto number = FloatOf(j[i]);
+        if (!number) {
+            Fail(name,
+                 j[i].is_number() ? "a number beyond the range of a float" : "expected numbers");
             return false;
         }
-        out[i] = j[i].get<float>();
+        out[i] = *number;
     }
     return true;
 }

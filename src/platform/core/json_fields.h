@@ -42,6 +42,7 @@ public:
     void Visit(std::string_view name, ObjectSlot& slot) override;
     void Visit(std::string_view name, AssetSlot& slot) override;
     void Visit(std::string_view name, ListSlot& slot) override;
+    void Limit(std::string_view name, double value, double low, double high) override;
 
 private:
     const nlohmann::json* Take(std::string_view name);

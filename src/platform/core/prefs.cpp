@@ -1,14 +1,19 @@
 #include "platform/core/prefs.h"
 
 #include "platform/core/browser_storage.h"
+#include "platform/core/json_text.h"
 #include "platform/core/log.h"
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
 #include <unistd.h>
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <optional>
+#include <sstream>
 
 namespace engine {
 
@@ -38,71 +43,140 @@ fs::path Prefs::DefaultDataDir(const std::string& override) {
 
 namespace {
 
-// Moves a damaged file aside under a name that is not taken yet.
-fs::path SetAside(const fs::path& file) {
+std::string Reason(int code) {
+    return std::strerror(code);
+}
+
+// Moves a damaged file aside under a name that is not taken yet; false with the reason when
+// it cannot be moved.
+bool SetAside(const fs::path& file, fs::path& aside, std::string& why) {
     for (int n = 1;; ++n) {
-        fs::path aside = file;
+        aside = file;
         aside += ".damaged-" + std::to_string(n);
         std::error_code error;
-        if (!fs::exists(aside, error)) {
-            fs::rename(file, aside, error);
-            return error ? fs::path() : aside;
+        if (fs::exists(aside, error) || fs::is_symlink(aside, error)) {
+            continue;
         }
+        fs::rename(file, aside, error);
+        if (error) {
+            why = error.message();
+            return false;
+        }
+        return true;
     }
 }
 
-bool ReadValues(const fs::path& file, std::map<std::string, Prefs::Value, std::less<>>& values,
-                std::string& problem) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        problem = "cannot be read";
+// Writes all of `text` to a new file at `path`, made here (never an existing file, never
+// through a link), and puts it on the disk.
+bool WriteNewFile(const fs::path& path, const std::string& text, std::string& why) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = Reason(errno);
         return false;
     }
-    json document = json::parse(in, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            why = Reason(n < 0 ? errno : ENOSPC);
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        why = Reason(errno);
+        ::close(fd);
+        return false;
+    }
+    if (::close(fd) != 0) {
+        why = Reason(errno);
+        return false;
+    }
+    return true;
+}
+
+// Puts a rename in `dir` on the disk, so a power loss cannot bring the old file back.
+void SyncFolder(const fs::path& dir) {
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+bool Prefs::ParseValues(std::string_view text, Values& values, std::string& problem) {
+    std::optional<json> document = ParseJsonText(text, problem);
+    if (!document) {
+        return false;
+    }
+    if (!document->is_object()) {
         problem = "is not a JSON object";
         return false;
     }
-    for (const auto& [key, entry] : document.items()) {
+    for (const auto& item : document->items()) {
+        const std::string& key = item.key();
+        const json& entry = item.value();
         if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) {
             problem = "entry '" + key + "' is malformed";
             return false;
         }
         const std::string type = entry["type"].is_string() ? entry["type"].get<std::string>() : "";
         const json& v = entry["value"];
-        if (type == "int" && v.is_number_integer()) {
-            values[key] = v.get<int>();
-        } else if (type == "float" && v.is_number()) {
-            values[key] = v.get<float>();
+        if (type == "int" && WholeOf<int>(v) && v.is_number_integer()) {
+            values[key] = *WholeOf<int>(v);
+        } else if (type == "float" && FloatOf(v)) {
+            values[key] = *FloatOf(v);
         } else if (type == "string" && v.is_string()) {
             values[key] = v.get<std::string>();
         } else {
-            problem = "entry '" + key + "' has a wrong type";
+            problem = "entry '" + key + "' has a wrong type or a value out of range";
             return false;
         }
     }
     return true;
 }
 
-}  // namespace
-
 void Prefs::Open(const fs::path& dir) {
     values_.clear();
+    saveError_.clear();
+    keepOff_.clear();
     std::error_code error;
     fs::create_directories(dir, error);
     file_ = dir / "prefs.json";
-    if (!fs::exists(file_, error)) {
+    if (!fs::exists(file_, error) && !fs::is_symlink(file_, error)) {
         return;
     }
     std::string problem;
-    std::map<std::string, Value, std::less<>> loaded;
-    if (ReadValues(file_, loaded, problem)) {
-        values_ = std::move(loaded);
+    Values loaded;
+    if (fs::is_directory(file_, error)) {
+        problem = "is a folder";
+    } else {
+        std::ifstream in(file_, std::ios::binary);
+        std::ostringstream text;
+        if (!in || !(text << in.rdbuf())) {
+            problem = "cannot be read";
+        } else if (ParseValues(text.str(), loaded, problem)) {
+            values_ = std::move(loaded);
+            return;
+        }
+    }
+    fs::path aside;
+    std::string why;
+    if (SetAside(file_, aside, why)) {
+        Log::Error("Saved progress " + file_.string() + " " + problem + "; kept it as " +
+                   aside.string() + " and started from defaults");
         return;
     }
-    const fs::path aside = SetAside(file_);
-    Log::Error("Saved progress " + file_.string() + " " + problem + "; kept it as " +
-               aside.string() + " and started from defaults");
+    // Nothing is written over a file that could not be kept.
+    keepOff_ = "the damaged file could not be moved aside (" + why + ")";
+    Log::Error("Saved progress " + file_.string() + " " + problem + "; " + keepOff_ +
+               ", so it is left as it is and this run starts from defaults without saving");
 }
 
 void Prefs::OpenInMemory() {
@@ -189,25 +263,37 @@ void Prefs::Save() const {
         }
     }
     const std::string text = document.dump(2) + "\n";
-    fs::path temporary = file_;
-    temporary += ".tmp";
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    written = out && std::fflush(out) == 0 && ::fsync(fileno(out)) == 0 && written;
-    if (out) {
-        std::fclose(out);
+    std::string why = keepOff_;
+    if (why.empty()) {
+        fs::path temporary = file_;
+        temporary += ".tmp";
+        // A leftover from an interrupted save is removed first (a link itself, never its
+        // target); anything else in the way stops the save.
+        std::error_code error;
+        if (fs::is_symlink(temporary, error) || fs::is_regular_file(temporary, error)) {
+            fs::remove(temporary, error);
+        }
+        if (WriteNewFile(temporary, text, why)) {
+            fs::rename(temporary, file_, error);
+            if (error) {
+                why = error.message();
+                fs::remove(temporary, error);
+            } else {
+                SyncFolder(file_.parent_path());
+                KeepSavedFiles();
+            }
+        } else if (why != Reason(EEXIST)) {
+            fs::remove(temporary, error);
+        } else {
+            why = temporary.filename().string() + " is in the way";
+        }
     }
-    std::error_code error;
-    if (written) {
-        fs::rename(temporary, file_, error);
+    if (why.empty()) {
+        saveError_.clear();
+        return;
     }
-    if (written && !error) {
-        KeepSavedFiles();
-    }
-    if (!written || error) {
-        fs::remove(temporary, error);
-        Log::Error("Could not save progress to " + file_.string());
-    }
+    saveError_ = why;
+    Log::Error("Could not save progress to " + file_.string() + ": " + why);
 }
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #pragma once
 
 // The prefs store: integers, floats and texts by key, kept in memory and written atomically to
-// <data dir>/prefs.json on every change (temporary file, flush, rename), so a crash never loses
+// <data dir>/prefs.json on every change (a temporary file made afresh and never through a link,
+// synced, renamed over the old one, and the folder synced), so a crash or power loss never loses
 // or half-writes progress. A missing file gives defaults; a damaged one is moved aside under a
-// new name (never overwritten), reported once in the log, and defaults are used.
+// new name (never overwritten), reported once in the log, and defaults are used. When it cannot
+// be moved aside, it is left alone and nothing is saved in that run. A failed save keeps the
+// old file and says why, in the log and in saveError().
 
 #include <filesystem>
 #include <map>
@@ -35,7 +38,14 @@ public:
     void DeleteKey(std::string_view key);
 
     using Value = std::variant<int, float, std::string>;
-    const std::map<std::string, Value, std::less<>>& values() const { return values_; }
+    using Values = std::map<std::string, Value, std::less<>>;
+    const Values& values() const { return values_; }
+
+    // Why the last save failed; empty once a save succeeds.
+    const std::string& saveError() const { return saveError_; }
+
+    // Reads the text of a prefs file into `values`; false with the problem when it is damaged.
+    static bool ParseValues(std::string_view text, Values& values, std::string& problem);
 
     // The folder saved progress lives in: `override` when given, else $GUNNER_DATA_DIR, else
     // $XDG_DATA_HOME/pacific-gunner, else ~/.local/share/pacific-gunner.
@@ -45,8 +55,11 @@ private:
     void Put(std::string_view key, Value value);
     void Save() const;
 
-    std::map<std::string, Value, std::less<>> values_;
+    Values values_;
     std::filesystem::path file_;
+    mutable std::string saveError_;
+    // Set when the file on disk must not be written over in this run, with the reason.
+    std::string keepOff_;
 };
 
 }  // namespace engine

@@ -2,13 +2,17 @@
 
 #include "platform/core/component_type.h"
 #include "platform/core/json_fields.h"
+#include "platform/core/json_text.h"
 #include "platform/core/resources.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -38,7 +42,7 @@ public:
             if (!document.is_object()) {
                 return Failed("", "a template file holds one object");
             }
-            BuildObject(document, "", nullptr);
+            BuildObject(document, "", nullptr, 1);
         } else {
             if (!document.is_object() || !document.contains("objects")) {
                 return Failed("", "a scene file holds an \"objects\" list");
@@ -53,7 +57,7 @@ public:
                 return Failed("/objects", "expected a list of objects");
             }
             for (std::size_t i = 0; i < objects.size() && error_.empty(); ++i) {
-                BuildObject(objects[i], "/objects/" + std::to_string(i), nullptr);
+                BuildObject(objects[i], "/objects/" + std::to_string(i), nullptr, 1);
             }
         }
         for (const Pending& p : pending_) {
@@ -92,12 +96,12 @@ private:
         if (it == entry.end()) {
             return false;
         }
-        if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() ||
-            !(*it)[2].is_number()) {
-            Fail(pointer + "/" + key, "expected 3 numbers");
+        if (!it->is_array() || it->size() != 3 || !FloatOf((*it)[0]) || !FloatOf((*it)[1]) ||
+            !FloatOf((*it)[2])) {
+            Fail(pointer + "/" + key, "expected 3 numbers within the range of a float");
             return false;
         }
-        out = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+        out = {*FloatOf((*it)[0]), *FloatOf((*it)[1]), *FloatOf((*it)[2])};
         return true;
     }
 
@@ -129,9 +133,14 @@ private:
         return true;
     }
 
-    void BuildObject(const json& entry, const std::string& pointer, GameObject* parent) {
+    // `depth` counts the object itself and the objects it hangs under (1 for a root).
+    void BuildObject(const json& entry, const std::string& pointer, GameObject* parent, int depth) {
         if (!error_.empty()) {
             return;
+        }
+        if (depth > kMaxObjectDepth) {
+            return Fail(pointer, "objects nested deeper than " + std::to_string(kMaxObjectDepth) +
+                                     " levels");
         }
         if (!entry.is_object()) {
             return Fail(pointer, "expected an object");
@@ -159,6 +168,11 @@ private:
                 }
                 return Fail(pointer + "/template", why);
             }
+            if (depth - 1 + TreeDepth(blueprint->root()) > kMaxObjectDepth) {
+                return Fail(pointer + "/template", "with template '" + templateName +
+                                                       "' objects nest deeper than " +
+                                                       std::to_string(kMaxObjectDepth) + " levels");
+            }
             object = blueprint_->Adopt(CopyTree(blueprint->root(), nullptr), parent);
             object->SetName(entry.contains("name") ? name : blueprint->root().name());
             IndexTree(*object);
@@ -180,13 +194,12 @@ private:
         if (ReadScalar(entry, "tag", pointer, text, &json::is_string, "expected a text")) {
             object->SetTag(text);
         }
-        int layer = 0;
-        if (ReadScalar(entry, "layer", pointer, layer, &json::is_number_integer,
-                       "expected a whole number")) {
-            if (layer < 0 || layer > 31) {
-                return Fail(pointer + "/layer", "a layer is 0 to 31");
+        if (auto it = entry.find("layer"); it != entry.end()) {
+            const auto layer = WholeOf<int>(*it);
+            if (!layer || *layer < 0 || *layer > 31) {
+                return Fail(pointer + "/layer", "a layer is 0 to 31, a whole number");
             }
-            object->SetLayer(layer);
+            object->SetLayer(*layer);
         }
         bool active = true;
         if (ReadScalar(entry, "active", pointer, active, &json::is_boolean,
@@ -211,7 +224,7 @@ private:
                 const std::string at = pointer + "/children/" + std::to_string(i);
                 GameObject* holder = ChildHolder((*it)[i], at, *object);
                 if (holder) {
-                    BuildObject((*it)[i], at, holder);
+                    BuildObject((*it)[i], at, holder, DepthOf(*holder) + 1);
                 }
             }
         }
@@ -333,6 +346,30 @@ private:
         }
     }
 
+    // Levels from `object` up to its root, itself included.
+    static int DepthOf(const GameObject& object) {
+        int depth = 1;
+        for (const Transform* up = object.transform().parent(); up; up = up->parent()) {
+            ++depth;
+        }
+        return depth;
+    }
+
+    // Levels of the tree under `root`, itself included (walked without recursion).
+    static int TreeDepth(const GameObject& root) {
+        int deepest = 0;
+        std::vector<std::pair<const Transform*, int>> open = {{&root.transform(), 1}};
+        while (!open.empty()) {
+            const auto [at, depth] = open.back();
+            open.pop_back();
+            deepest = std::max(deepest, depth);
+            for (const Transform* child : at->children()) {
+                open.emplace_back(child, depth + 1);
+            }
+        }
+        return deepest;
+    }
+
     void IndexName(GameObject& object) { names_[object.name()].push_back(&object); }
 
     void IndexTree(GameObject& object) {
@@ -389,15 +426,10 @@ ParseResult ParseScene(const json& document, const std::string& name, const std:
 }
 
 ParseResult ParseSceneFile(const std::string& file, Resources& resources, bool isTemplate) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return {nullptr, file + ": cannot be read"};
-    }
-    json document;
-    try {
-        document = json::parse(in);
-    } catch (const json::parse_error& e) {
-        return {nullptr, file + ": not valid JSON: " + e.what()};
+    std::string problem;
+    std::optional<json> document = ParseJsonFile(file, problem);
+    if (!document) {
+        return {nullptr, file + ": " + problem};
     }
     std::string name = file;
     const std::size_t slash = name.find_last_of('/');
@@ -407,7 +439,7 @@ ParseResult ParseSceneFile(const std::string& file, Resources& resources, bool i
     if (name.size() > 5 && name.ends_with(".json")) {
         name.resize(name.size() - 5);
     }
-    return ParseScene(document, name, file, resources, isTemplate);
+    return ParseScene(*document, name, file, resources, isTemplate);
 }
 
 }  // namespace engine

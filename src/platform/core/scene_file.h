@@ -19,8 +19,8 @@
 // Field values: numbers, booleans, texts; [x, y] / [x, y, z] / [x, y, z, w] vectors; rotations
 // as Euler angles [x, y, z]; colours [r, g, b, a]; lists as arrays; null for none. A handle
 // field names an object of the same file by "id" (or unique name), optionally followed by
-// "/child/path"; an asset field names the asset. Errors name the file, the JSON path and the
-// problem, and nothing is loaded.
+// "/child/path"; an asset field names the asset. Errors name the file, the JSON path (or the
+// line and column of a text that is no JSON) and the problem, and nothing is loaded.
 
 #include "platform/core/blueprint.h"
 
@@ -32,6 +32,9 @@
 namespace engine {
 
 class Resources;
+
+// The deepest an object may hang in a scene or template, template copies included.
+inline constexpr int kMaxObjectDepth = 48;
 
 struct ParseResult {
     std::shared_ptr<Blueprint> blueprint;

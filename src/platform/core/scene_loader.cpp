@@ -1,5 +1,7 @@
 #include "platform/core/scene_loader.h"
 
+#include "platform/core/json_text.h"
+
 #include "platform/core/blueprint.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
@@ -24,10 +26,15 @@ const std::vector<std::string>& SceneLoader::buildList() {
         Log::Error("No scenes/build.json in the asset folders");
         return buildList_;
     }
-    std::ifstream in(file);
-    json list = json::parse(in, nullptr, false);
-    if (list.is_discarded() || !list.is_object() || !list.contains("scenes") ||
-        !list["scenes"].is_array()) {
+    buildFile_ = file;
+    std::string problem;
+    const std::optional<json> parsed = ParseJsonFile(file, problem);
+    if (!parsed) {
+        Log::Error(file.string() + ": " + problem);
+        return buildList_;
+    }
+    const json& list = *parsed;
+    if (!list.is_object() || !list.contains("scenes") || !list["scenes"].is_array()) {
         Log::Error(file.string() + ": expected { \"scenes\": [file names] }");
         return buildList_;
     }
@@ -50,7 +57,12 @@ bool SceneLoader::Request(int index) {
 
 LoadResult SceneLoader::Load(int index) {
     if (index < 0 || index >= sceneCount()) {
-        LoadResult result{false, "there is no scene " + std::to_string(index)};
+        std::string why = "there is no scene " + std::to_string(index);
+        if (!buildFile_.empty()) {
+            why += " in " + buildFile_.string() + " (it lists " +
+                   std::to_string(buildList_.size()) + ")";
+        }
+        LoadResult result{false, why};
         lastError_ = result.error;
         Log::Error(result.error);
         return result;

@@ -45,6 +45,7 @@ public:
 private:
     World& world_;
     std::vector<std::string> buildList_;
+    std::filesystem::path buildFile_;
     bool listRead_ = false;
     int requested_ = -1;
     int current_ = -1;

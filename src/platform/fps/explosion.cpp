@@ -43,14 +43,12 @@ void Explosion::HurtAndPush() {
     };
     std::vector<Hurt> hurt;
     std::vector<PhysicsBody*> pushed;
+    // Every volume in range is hurt on its own, so an object with several volumes in range
+    // takes the damage once per volume.
     for (Collider* volume : PhysicsWorld::Of(world()).OverlapSphere(centre, radius, solid)) {
         const float amount = DamageAt(glm::distance(volume->worldCenter(), centre));
         GameObject* target = &volume->object();
-        auto same = std::find_if(hurt.begin(), hurt.end(),
-                                 [&](const Hurt& h) { return h.object.get() == target; });
-        if (same != hurt.end()) {
-            same->amount = std::max(same->amount, amount);
-        } else if (target != &object()) {
+        if (target != &object()) {
             hurt.push_back({target, amount});
         }
         PhysicsBody* body = volume->attachedBody();

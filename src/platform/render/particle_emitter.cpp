@@ -15,8 +15,8 @@ void ParticleEmitter::Describe(Fields& fields) {
     fields("maxSize", maxSize);
     fields("minEnergy", minEnergy);
     fields("maxEnergy", maxEnergy);
-    fields("minEmission", minEmission);
-    fields("maxEmission", maxEmission);
+    fields.Bounded("minEmission", minEmission, 0, kMaxEmission);
+    fields.Bounded("maxEmission", maxEmission, 0, kMaxEmission);
     fields("worldVelocity", worldVelocity);
     fields("localVelocity", localVelocity);
     fields("rndVelocity", rndVelocity);
@@ -98,7 +98,7 @@ void ParticleEmitter::Spawn() {
     p.rotation = rndRotation ? random_.Range(0.0f, 360.0f) : 0;
     p.angularVelocity = angularVelocity + RandomBetween(-rndAngularVelocity, rndAngularVelocity);
     p.color = ColorAt(0);
-    if (p.lifetime > 0) {
+    if (p.lifetime > 0 && particles_.size() < kMaxLiveParticles) {
         particles_.push_back(p);
     }
 }

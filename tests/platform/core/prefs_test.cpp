@@ -58,4 +58,94 @@ TEST(Prefs, DataDirComesFromTheOptionThenTheEnvironment) {
     EXPECT_EQ(Prefs::DefaultDataDir(), std::filesystem::path("xdg/pacific-gunner"));
 }
 
+// Each case puts something in the way of saving: the save fails with the reason, in the log and in
+// saveError(), and the file keeps what was saved before.
+TEST(Prefs, AFailedSaveSaysWhyAndKeepsTheOldFile) {
+    struct Case {
+        const char* name;
+        const char* inTheWay;  // a folder made at this name in the data folder
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a leftover temporary folder", "prefs.json.tmp", "prefs.json.tmp is in the way"},
+        {"a folder in place of the file", "prefs.json", "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        Prefs& prefs = Prefs::Instance();
+        prefs.Open(dir.path());
+        prefs.SetInt("Keldrane", 1);
+        std::filesystem::remove(dir.path() / c.inTheWay);
+        std::filesystem::create_directory(dir.path() / c.inTheWay);
+        LogCapture log;
+        prefs.SetInt("Keldrane", 2);
+        EXPECT_NE(prefs.saveError().find(c.reason), std::string::npos) << prefs.saveError();
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].text.find(c.reason), std::string::npos) << log.lines()[0].text;
+
+        // Once the way is clear, saving works again and the failure is forgotten.
+        std::filesystem::remove(dir.path() / c.inTheWay);
+        prefs.SetInt("Keldrane", 3);
+        EXPECT_EQ(prefs.saveError(), "");
+        prefs.Open(dir.path());
+        EXPECT_EQ(prefs.GetInt("Keldrane", 1), 3);
+        prefs.OpenInMemory();
+    }
+}
+
+TEST(Prefs, ADataFolderThatIsAFileFailsEverySaveWithTheReason) {
+    TempDir dir;
+    const auto file = dir.Write("plain.txt", "text");
+    Prefs& prefs = Prefs::Instance();
+    LogCapture log;
+    prefs.Open(file);
+    prefs.SetInt("Keldrane", 2);
+    EXPECT_NE(prefs.saveError().find("Not a directory"), std::string::npos) << prefs.saveError();
+    EXPECT_EQ(dir.Read("plain.txt"), "text");
+    prefs.OpenInMemory();
+}
+
+TEST(Prefs, ASaveNeverWritesThroughALinkAtTheTemporaryPath) {
+    TempDir dir;
+    dir.Write("other.txt", "not yours");
+    std::filesystem::create_symlink(dir.path() / "other.txt", dir.path() / "prefs.json.tmp");
+    Prefs& prefs = Prefs::Instance();
+    prefs.Open(dir.path());
+    prefs.SetInt("Keldrane", 3);
+    EXPECT_EQ(dir.Read("other.txt"), "not yours");
+    EXPECT_EQ(prefs.saveError(), "");
+    prefs.Open(dir.path());
+    EXPECT_EQ(prefs.GetInt("Keldrane", 1), 3);
+    prefs.OpenInMemory();
+}
+
+TEST(Prefs, AFolderNamedLikeTheFileIsSetAsideAndSavingGoesOn) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() / "prefs.json");
+    LogCapture log;
+    Prefs& prefs = Prefs::Instance();
+    prefs.Open(dir.path());
+    EXPECT_EQ(prefs.GetInt("Keldrane", 1), 1);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].text.find("is a folder; kept it as"), std::string::npos)
+        << log.lines()[0].text;
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "prefs.json.damaged-1"));
+    prefs.SetInt("Keldrane", 2);
+    EXPECT_EQ(prefs.saveError(), "");
+    prefs.OpenInMemory();
+}
+
+TEST(Prefs, AWholeNumberBeyondAnIntMakesTheFileDamaged) {
+    TempDir dir;
+    dir.Write("prefs.json", R"({ "Keldrane": { "type": "int", "value": 2147483648 } })");
+    LogCapture log;
+    Prefs& prefs = Prefs::Instance();
+    prefs.Open(dir.path());
+    EXPECT_EQ(prefs.GetInt("Keldrane", 1), 1);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].text.find("out of range"), std::string::npos) << log.lines()[0].text;
+    prefs.OpenInMemory();
+}
+
 }  // namespace

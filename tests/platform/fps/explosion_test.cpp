@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <vector>
 
@@ -141,6 +143,18 @@ TEST_F(Explosions, WithASoundItLastsAsLongAsTheSound) {
         world.StepFrame(kDt);
     }
     EXPECT_FALSE(kept);
+}
+
+TEST_F(Explosions, AnObjectWithSeveralVolumesInRangeIsHurtOncePerVolume) {
+    GameObject& plane = Target({5, 0, 0});
+    plane.AddComponent<SphereCollider>().center = Vec3(5, 0, 0);  // a second volume, 10 away
+    Blast({0, 0, 0});
+    world.StepFrame(kDt);
+    std::vector<float> hits = Hits(plane);
+    std::sort(hits.begin(), hits.end());
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_NEAR(hits[0], 25, 1e-4f);
+    EXPECT_NEAR(hits[1], 37.5f, 1e-4f);
 }
 
 }  // namespace
