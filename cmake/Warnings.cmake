@@ -21,6 +21,10 @@ if(GUNNER_SANITIZE)
     target_link_options(gunner_sanitize INTERFACE -fsanitize=address,undefined)
     # Sanitizer builds check misuse too (platform/core/assertion.h), as debug builds do.
     target_compile_definitions(gunner_sanitize INTERFACE GUNNER_ASSERTIONS)
+    if(GUNNER_FUZZ)
+        # Coverage for libFuzzer in all the code a fuzz target reaches, not only in the target.
+        target_compile_options(gunner_sanitize INTERFACE -fsanitize=fuzzer-no-link)
+    endif()
 endif()
 
 # Project code links this: warnings, sanitizers and the include root.

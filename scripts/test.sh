@@ -24,6 +24,9 @@ for config in normal sanitize; do
         status=1
     fi
 done
+# The readers of outside files, fuzzed for a short fixed time each in the sanitizer build.
+echo "== fuzz"
+bash scripts/fuzz.sh "${GUNNER_FUZZ_SECONDS:-20}" || status=1
 # The browser version, played in headless Chromium (GUNNER_WEB=0 leaves it out).
 if [ "${GUNNER_WEB:-1}" != 0 ]; then
     echo "== web build"
