@@ -36,8 +36,8 @@ target_compile_options(gunner_defaults INTERFACE -fmacro-prefix-map=${PROJECT_SO
 target_compile_definitions(gunner_defaults INTERFACE
     GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
 if(EMSCRIPTEN)
-    # The game throws and catches; emscripten's libc++ has coroutines only as a technical
-    # specification, which its clang calls deprecated; its inline JavaScript names arguments $0.
+    # The game throws and catches; emscripten's libc++ has coroutines only in their experimental
+    # form, which its clang calls deprecated; its inline JavaScript names arguments $0.
     target_compile_options(gunner_defaults INTERFACE -fexceptions)
     target_compile_options(gunner_warnings INTERFACE
         -Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension)
