@@ -1,5 +1,7 @@
 #include "combat/hit_notices.h"
 
+#include "platform/core/scene_loader.h"
+
 #include <algorithm>
 
 namespace game {
@@ -18,10 +20,17 @@ void DropOlderThan(std::vector<Notice>& notices, float time) {
 }  // namespace
 
 HitNotices& HitNotices::Of(World& world) {
-    if (auto* notices = world.FindSystem<HitNotices>()) {
-        return *notices;
+    auto* found = world.FindSystem<HitNotices>();
+    HitNotices& notices = found ? *found : world.AddSystem<HitNotices>();
+    const int loads = world.scenes().loads();
+    if (notices.sceneLoads_ != loads) {
+        notices.hits_.clear();
+        notices.kills_.clear();
+        notices.roundsOnAircraft_ = 0;
+        notices.aircraftDowned_ = 0;
+        notices.sceneLoads_ = loads;
     }
-    return world.AddSystem<HitNotices>();
+    return notices;
 }
 
 Vec3 HitNotice::WhereNow() const {

@@ -1,9 +1,9 @@
 #pragma once
 
-// What the player's rounds have done, kept per world: the latest hits on enemy aircraft (when and
-// where) and kills credited to the score, with their points, for the HUD to show; and the totals
-// since the world began, for the run summary. The rounds and the health keepers note them;
-// readers look at the notices as young as they care for.
+// What the player's rounds have done in the scene in play: the latest hits on enemy aircraft (when
+// and where) and kills credited to the score, with their points, for the HUD to show; and the
+// totals since the scene was loaded, for the run summary. A scene load starts them afresh. The
+// rounds and the health keepers note them; readers look at the notices as young as they care for.
 
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
@@ -36,7 +36,7 @@ public:
     // Notices older than this are dropped as new ones come in.
     static constexpr float kKeptFor = 5;
 
-    // The world's notices, made on first use.
+    // The world's notices for the scene in play, made on first use.
     static HitNotices& Of(engine::World& world);
 
     void NoteHit(float time, engine::Vec3 point, engine::GameObject* target = nullptr);
@@ -49,7 +49,7 @@ public:
     // Game time of the newest hit; negative before the first.
     float lastHitTime() const { return hits_.empty() ? -1 : hits_.back().time; }
 
-    // Totals since the world began.
+    // Totals since the scene was loaded.
     int roundsOnAircraft() const { return roundsOnAircraft_; }
     int aircraftDowned() const { return aircraftDowned_; }
 
@@ -58,6 +58,7 @@ private:
     std::vector<KillNotice> kills_;
     int roundsOnAircraft_ = 0;
     int aircraftDowned_ = 0;
+    int sceneLoads_ = 0;
 };
 
 }  // namespace game

@@ -5,7 +5,12 @@
 #include "combat/raycast_bullet.h"
 #include "combat_fixture.h"
 
+#include "platform/core/scene_loader.h"
+
 #include <glm/geometric.hpp>
+
+#include <filesystem>
+#include <fstream>
 
 using namespace engine;
 using namespace testing_combat;
@@ -104,6 +109,25 @@ TEST_F(HitNoticesTest, OldNoticesGoAsNewOnesComeIn) {
     EXPECT_EQ(notices().hits().front().point, Vec3(1));
     ASSERT_EQ(notices().kills().size(), 1u);
     EXPECT_FLOAT_EQ(notices().lastHitTime(), 2 + HitNotices::kKeptFor);
+}
+
+TEST_F(HitNoticesTest, ASceneLoadStartsTheNoticesAndTotalsAfresh) {
+    notices().NoteHit(1, Vec3(0));
+    notices().NoteKill(1, Vec3(0), 100, false);
+    ASSERT_EQ(notices().roundsOnAircraft(), 1);
+    ASSERT_EQ(notices().aircraftDowned(), 1);
+
+    const auto scene = std::filesystem::temp_directory_path() / "hit_notices_next_scene.json";
+    std::ofstream(scene) << R"({"objects": [{"name": "Sea"}]})";
+    ASSERT_TRUE(world.scenes().LoadFile(scene).ok);
+    std::filesystem::remove(scene);
+
+    EXPECT_EQ(notices().roundsOnAircraft(), 0);
+    EXPECT_EQ(notices().aircraftDowned(), 0);
+    EXPECT_TRUE(notices().hits().empty());
+    EXPECT_TRUE(notices().kills().empty());
+    notices().NoteHit(2, Vec3(1));
+    EXPECT_EQ(notices().roundsOnAircraft(), 1) << "the new scene counts its own hits";
 }
 
 }  // namespace

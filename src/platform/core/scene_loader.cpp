@@ -87,6 +87,7 @@ LoadResult SceneLoader::LoadFile(const std::filesystem::path& file, int index) {
         return {false, parsed.error};
     }
     world_.Clear();
+    ++loads_;
     current_ = index;
     currentName_ = parsed.blueprint->name();
     world_.Adopt(CopyTrees(parsed.blueprint->roots(), &world_));

@@ -38,6 +38,8 @@ public:
     LoadResult ServeRequest();
 
     int currentIndex() const { return current_; }
+    // How many scenes have been loaded so far: a new value marks a new scene.
+    int loads() const { return loads_; }
     const std::string& currentName() const { return currentName_; }
     // The last load error, for the runner to report.
     const std::string& lastError() const { return lastError_; }
@@ -49,6 +51,7 @@ private:
     bool listRead_ = false;
     int requested_ = -1;
     int current_ = -1;
+    int loads_ = 0;
     std::string currentName_;
     std::string lastError_;
 };
