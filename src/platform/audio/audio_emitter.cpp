@@ -10,15 +10,15 @@ namespace engine {
 
 void AudioEmitter::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields("clip", clip);
-    fields("volume", volume);
-    fields("pitch", pitch);
-    fields("loop", loop);
-    fields("playOnCreate", playOnCreate);
-    fields("rolloff", rolloff);
-    fields("minDistance", minDistance);
-    fields("maxDistance", maxDistance);
-    fields("spatial", spatial);
+    GUNNER_FIELD(fields, clip);
+    GUNNER_FIELD(fields, volume);
+    GUNNER_FIELD(fields, pitch);
+    GUNNER_FIELD(fields, loop);
+    GUNNER_FIELD(fields, playOnCreate);
+    GUNNER_FIELD(fields, rolloff);
+    GUNNER_FIELD(fields, minDistance);
+    GUNNER_FIELD(fields, maxDistance);
+    GUNNER_FIELD(fields, spatial);
 }
 
 void AudioEmitter::DescribeMethods(MethodTable& methods) {

@@ -4,13 +4,18 @@
 //
 //   void Describe(Fields& f) override {
 //       Behaviour::Describe(f);
-//       f("speed", speed);
-//       f("target", target);      // Ref<Transform>
-//       f("BombPrefab", BombPrefab); // Template
+//       GUNNER_FIELD(f, speed);
+//       GUNNER_FIELD(f, target);                  // Ref<Transform>
+//       GUNNER_FIELD(f, BombPrefab);              // Template
+//       GUNNER_BOUNDED_FIELD(f, count, 0, 100);   // files may set only 0..100
+//       f("pixelInset", inset);                   // the files' name differs from the member's
 //   }
 //
 // The same table serves scene loading, template cloning and the state dump: a Fields visitor
-// is handed each field by name and reads or writes it.
+// is handed each field by name and reads or writes it. A field's name is the one the scene and
+// template files use, letter for letter; GUNNER_FIELD takes it from the member, so a table
+// states it once, and a member whose name differs from the files' is listed with its name
+// spelled out.
 
 #include "platform/core/asset.h"
 #include "platform/core/math.h"
@@ -20,6 +25,12 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
+
+// Visits `member` under its own name: GUNNER_FIELD(f, speed) is f("speed", speed).
+#define GUNNER_FIELD(fields, member) (fields)(#member, member)
+// The same for a bounded number field: GUNNER_BOUNDED_FIELD(f, count, 0, 100) is
+// f.Bounded("count", count, 0, 100).
+#define GUNNER_BOUNDED_FIELD(fields, member, low, high) (fields).Bounded(#member, member, low, high)
 
 namespace engine {
 

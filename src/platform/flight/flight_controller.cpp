@@ -114,21 +114,21 @@ void FlightController::Steer(float dt) {
 
 void FlightController::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("autopilot", autopilot);
-    f("speed", speed);
-    f("turnRate", turnRate);
-    f("maxBank", maxBank);
-    f("bankRate", bankRate);
-    f("maxClimb", maxClimb);
-    f("climbRate", climbRate);
-    f("minHeight", minHeight);
-    f("maxHeight", maxHeight);
-    f("passRadius", passRadius);
-    f("roamRadius", roamRadius);
-    f("goalReach", goalReach);
-    f("goalTimeout", goalTimeout);
-    f("center", center);
-    f("centerObject", centerObject);
+    GUNNER_FIELD(f, autopilot);
+    GUNNER_FIELD(f, speed);
+    GUNNER_FIELD(f, turnRate);
+    GUNNER_FIELD(f, maxBank);
+    GUNNER_FIELD(f, bankRate);
+    GUNNER_FIELD(f, maxClimb);
+    GUNNER_FIELD(f, climbRate);
+    GUNNER_FIELD(f, minHeight);
+    GUNNER_FIELD(f, maxHeight);
+    GUNNER_FIELD(f, passRadius);
+    GUNNER_FIELD(f, roamRadius);
+    GUNNER_FIELD(f, goalReach);
+    GUNNER_FIELD(f, goalTimeout);
+    GUNNER_FIELD(f, center);
+    GUNNER_FIELD(f, centerObject);
 }
 
 }  // namespace engine

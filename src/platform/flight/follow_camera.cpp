@@ -44,11 +44,11 @@ void FollowCamera::OnFrame() {
 
 void FollowCamera::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("Cameras", Cameras);
-    f("target", target);
-    f("offset", offset);
-    f("followRate", followRate);
-    f("currentCamera", currentCamera);
+    GUNNER_FIELD(f, Cameras);
+    GUNNER_FIELD(f, target);
+    GUNNER_FIELD(f, offset);
+    GUNNER_FIELD(f, followRate);
+    GUNNER_FIELD(f, currentCamera);
 }
 
 void FollowCamera::DescribeMethods(MethodTable& m) {

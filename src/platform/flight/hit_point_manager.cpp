@@ -31,9 +31,9 @@ void HitPointManager::Die(GameObject* killer) {
 
 void HitPointManager::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("hitPoints", hitPoints);
-    f("deathEffect", deathEffect);
-    f("removeOnDeath", removeOnDeath);
+    GUNNER_FIELD(f, hitPoints);
+    GUNNER_FIELD(f, deathEffect);
+    GUNNER_FIELD(f, removeOnDeath);
 }
 
 }  // namespace engine

@@ -26,9 +26,9 @@ GameObject* Indicator::NearestTarget() const {
 
 void Indicator::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("CockpitCamera", CockpitCamera);
-    f("TargetTag", TargetTag);
-    f("range", range);
+    GUNNER_FIELD(f, CockpitCamera);
+    GUNNER_FIELD(f, TargetTag);
+    GUNNER_FIELD(f, range);
 }
 
 }  // namespace engine

@@ -33,7 +33,7 @@ void PlayerController::OnFrame() {
 
 void PlayerController::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("Active", Active);
+    GUNNER_FIELD(f, Active);
 }
 
 }  // namespace engine

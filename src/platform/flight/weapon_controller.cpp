@@ -27,8 +27,8 @@ WeaponLauncher* WeaponController::current() const {
 
 void WeaponController::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("WeaponLists", WeaponLists);
-    f("CurrentWeapon", CurrentWeapon);
+    GUNNER_FIELD(f, WeaponLists);
+    GUNNER_FIELD(f, CurrentWeapon);
 }
 
 void WeaponController::DescribeMethods(MethodTable& m) {

@@ -30,7 +30,7 @@ void DecalKeeper::ForgetRemoved() {
 
 void DecalKeeper::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("maxDecals", maxDecals);
+    GUNNER_FIELD(f, maxDecals);
 }
 
 }  // namespace engine

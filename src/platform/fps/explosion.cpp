@@ -70,14 +70,14 @@ void Explosion::HurtAndPush() {
 
 void Explosion::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("radius", radius);
-    f("damage", damage);
-    f("force", force);
-    f("upwardsModifier", upwardsModifier);
-    f("nonSolidLayers", nonSolidLayers);
-    f("effects", effects);
-    f("sound", sound);
-    f("duration", duration);
+    GUNNER_FIELD(f, radius);
+    GUNNER_FIELD(f, damage);
+    GUNNER_FIELD(f, force);
+    GUNNER_FIELD(f, upwardsModifier);
+    GUNNER_FIELD(f, nonSolidLayers);
+    GUNNER_FIELD(f, effects);
+    GUNNER_FIELD(f, sound);
+    GUNNER_FIELD(f, duration);
 }
 
 }  // namespace engine

@@ -111,9 +111,9 @@ void Inventory::ShowWielded() {
 
 void Inventory::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("weapons", weapons);
-    f("startWeapon", startWeapon);
-    f("switchWhenEmpty", switchWhenEmpty);
+    GUNNER_FIELD(f, weapons);
+    GUNNER_FIELD(f, startWeapon);
+    GUNNER_FIELD(f, switchWhenEmpty);
 }
 
 void Inventory::DescribeMethods(MethodTable& m) {

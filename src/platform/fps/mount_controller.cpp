@@ -11,8 +11,8 @@ void MountController::Seat() {
 
 void MountController::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("mount", mount);
-    f("seatOffset", seatOffset);
+    GUNNER_FIELD(f, mount);
+    GUNNER_FIELD(f, seatOffset);
 }
 
 }  // namespace engine

@@ -89,19 +89,19 @@ RigInput* RigCamera::rigInput() {
 
 void RigCamera::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("yaw", yaw);
-    f("pitch", pitch);
-    f("minYaw", minYaw);
-    f("maxYaw", maxYaw);
-    f("minPitch", minPitch);
-    f("maxPitch", maxPitch);
-    f("dragSensitivity", dragSensitivity);
-    f("swipeSensitivity", swipeSensitivity);
-    f("keySpeedMin", keySpeedMin);
-    f("keySpeed", keySpeed);
-    f("keyRampTime", keyRampTime);
-    f("invertPitch", invertPitch);
-    f("padSpeed", padSpeed);
+    GUNNER_FIELD(f, yaw);
+    GUNNER_FIELD(f, pitch);
+    GUNNER_FIELD(f, minYaw);
+    GUNNER_FIELD(f, maxYaw);
+    GUNNER_FIELD(f, minPitch);
+    GUNNER_FIELD(f, maxPitch);
+    GUNNER_FIELD(f, dragSensitivity);
+    GUNNER_FIELD(f, swipeSensitivity);
+    GUNNER_FIELD(f, keySpeedMin);
+    GUNNER_FIELD(f, keySpeed);
+    GUNNER_FIELD(f, keyRampTime);
+    GUNNER_FIELD(f, invertPitch);
+    GUNNER_FIELD(f, padSpeed);
 }
 
 }  // namespace engine

@@ -267,9 +267,9 @@ const RigInput::Zone* RigInput::ZoneAt(Vec2 point) const {
 
 void RigInput::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("AllowGameplayInput", AllowGameplayInput);
-    f("dragThreshold", dragThreshold);
-    f("holdToFire", holdToFire);
+    GUNNER_FIELD(f, AllowGameplayInput);
+    GUNNER_FIELD(f, dragThreshold);
+    GUNNER_FIELD(f, holdToFire);
 }
 
 }  // namespace engine

@@ -35,16 +35,16 @@ bool Shooter::TryFire() {
 
 void Shooter::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("roundTemplate", roundTemplate);
-    f("muzzle", muzzle);
-    f("fireInterval", fireInterval);
-    f("spread", spread);
-    f("muzzleSpeed", muzzleSpeed);
-    f("ammo", ammo);
-    f("infiniteAmmo", infiniteAmmo);
-    f("roundLifetime", roundLifetime);
-    f("muzzleFlash", muzzleFlash);
-    f("flashLifetime", flashLifetime);
+    GUNNER_FIELD(f, roundTemplate);
+    GUNNER_FIELD(f, muzzle);
+    GUNNER_FIELD(f, fireInterval);
+    GUNNER_FIELD(f, spread);
+    GUNNER_FIELD(f, muzzleSpeed);
+    GUNNER_FIELD(f, ammo);
+    GUNNER_FIELD(f, infiniteAmmo);
+    GUNNER_FIELD(f, roundLifetime);
+    GUNNER_FIELD(f, muzzleFlash);
+    GUNNER_FIELD(f, flashLifetime);
 }
 
 void Shooter::DescribeMethods(MethodTable& m) {

@@ -50,9 +50,9 @@ void Weapon::OnFrame() {
 
 void Weapon::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("weaponName", weaponName);
-    f("capacity", capacity);
-    f("shooter", shooter);
+    GUNNER_FIELD(f, weaponName);
+    GUNNER_FIELD(f, capacity);
+    GUNNER_FIELD(f, shooter);
 }
 
 }  // namespace engine

@@ -7,12 +7,12 @@ namespace engine {
 
 void GuiText::Describe(Fields& fields) {
     Behaviour::Describe(fields);
-    fields("text", text);
-    fields("font", font);
-    fields("fontSize", fontSize);
-    fields("pixelOffset", pixelOffset);
+    GUNNER_FIELD(fields, text);
+    GUNNER_FIELD(fields, font);
+    GUNNER_FIELD(fields, fontSize);
+    GUNNER_FIELD(fields, pixelOffset);
     DescribeEnum(fields, "anchor", anchor, kTextAnchorNames);
-    fields("color", color);
+    GUNNER_FIELD(fields, color);
 }
 
 Vec2 GuiText::ScreenPoint() const {

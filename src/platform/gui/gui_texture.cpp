@@ -7,8 +7,8 @@ namespace engine {
 
 void GuiTexture::Describe(Fields& fields) {
     Behaviour::Describe(fields);
-    fields("texture", texture);
-    fields("color", color);
+    GUNNER_FIELD(fields, texture);
+    GUNNER_FIELD(fields, color);
     Vec4 inset{pixelInset.x, pixelInset.y, pixelInset.width, pixelInset.height};
     fields("pixelInset", inset);
     pixelInset = {inset.x, inset.y, inset.z, inset.w};

@@ -39,10 +39,10 @@ void ControlsTip::OnFrame() {
 
 void ControlsTip::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("desktopText", desktopText);
-    f("touchText", touchText);
-    f("padText", padText);
-    f("label", label);
+    GUNNER_FIELD(f, desktopText);
+    GUNNER_FIELD(f, touchText);
+    GUNNER_FIELD(f, padText);
+    GUNNER_FIELD(f, label);
 }
 
 }  // namespace engine

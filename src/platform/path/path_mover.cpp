@@ -65,12 +65,12 @@ void PathMover::Face(Vec3 direction, float dt) {
 
 void PathMover::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("points", points);
-    f("speed", speed);
-    f("pingPong", pingPong);
-    f("relative", relative);
-    f("faceMovement", faceMovement);
-    f("turnRate", turnRate);
+    GUNNER_FIELD(f, points);
+    GUNNER_FIELD(f, speed);
+    GUNNER_FIELD(f, pingPong);
+    GUNNER_FIELD(f, relative);
+    GUNNER_FIELD(f, faceMovement);
+    GUNNER_FIELD(f, turnRate);
 }
 
 void PathMover::DescribeMethods(MethodTable& m) {

@@ -80,10 +80,10 @@ void TouchController::OnFrame() {
 
 void TouchController::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("zone", zone);
-    f("stickRadius", stickRadius);
-    f("turnSpeed", turnSpeed);
-    f("rigCamera", rigCamera);
+    GUNNER_FIELD(f, zone);
+    GUNNER_FIELD(f, stickRadius);
+    GUNNER_FIELD(f, turnSpeed);
+    GUNNER_FIELD(f, rigCamera);
 }
 
 }  // namespace engine

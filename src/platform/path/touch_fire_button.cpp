@@ -89,12 +89,12 @@ void TouchFireButton::OnGui() {
 
 void TouchFireButton::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("center", center);
-    f("radius", radius);
-    f("caption", caption);
-    f("picture", picture);
-    f("picturePart", picturePart);
-    f("alwaysShown", alwaysShown);
+    GUNNER_FIELD(f, center);
+    GUNNER_FIELD(f, radius);
+    GUNNER_FIELD(f, caption);
+    GUNNER_FIELD(f, picture);
+    GUNNER_FIELD(f, picturePart);
+    GUNNER_FIELD(f, alwaysShown);
 }
 
 }  // namespace engine

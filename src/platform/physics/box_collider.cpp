@@ -4,7 +4,7 @@ namespace engine {
 
 void BoxCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
-    fields("size", size);
+    GUNNER_FIELD(fields, size);
 }
 
 ColliderShape BoxCollider::shape() const {

@@ -4,9 +4,9 @@ namespace engine {
 
 void CapsuleCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
-    fields("radius", radius);
-    fields("height", height);
-    fields("direction", direction);
+    GUNNER_FIELD(fields, radius);
+    GUNNER_FIELD(fields, height);
+    GUNNER_FIELD(fields, direction);
 }
 
 ColliderShape CapsuleCollider::shape() const {

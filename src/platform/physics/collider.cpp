@@ -33,8 +33,8 @@ Collider::~Collider() = default;
 
 void Collider::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields("isTrigger", isTrigger);
-    fields("center", center);
+    GUNNER_FIELD(fields, isTrigger);
+    GUNNER_FIELD(fields, center);
 }
 
 PhysicsBody* Collider::attachedBody() const {

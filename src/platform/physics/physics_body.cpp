@@ -31,9 +31,9 @@ PhysicsBody::~PhysicsBody() = default;
 
 void PhysicsBody::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields("mass", mass);
-    fields("useGravity", useGravity);
-    fields("isKinematic", isKinematic);
+    GUNNER_FIELD(fields, mass);
+    GUNNER_FIELD(fields, useGravity);
+    GUNNER_FIELD(fields, isKinematic);
 }
 
 void PhysicsBody::OnEnable() {

@@ -4,7 +4,7 @@ namespace engine {
 
 void SphereCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
-    fields("radius", radius);
+    GUNNER_FIELD(fields, radius);
 }
 
 ColliderShape SphereCollider::shape() const {

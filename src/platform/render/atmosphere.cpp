@@ -6,15 +6,15 @@ namespace engine {
 
 void Atmosphere::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields("zenithColor", zenithColor);
-    fields("horizonColor", horizonColor);
-    fields("groundColor", groundColor);
-    fields("sunGlowColor", sunGlowColor);
-    fields("sunSize", sunSize);
-    fields("cloudiness", cloudiness);
-    fields("fog", fog);
-    fields("fogDensity", fogDensity);
-    fields("ambientColor", ambientColor);
+    GUNNER_FIELD(fields, zenithColor);
+    GUNNER_FIELD(fields, horizonColor);
+    GUNNER_FIELD(fields, groundColor);
+    GUNNER_FIELD(fields, sunGlowColor);
+    GUNNER_FIELD(fields, sunSize);
+    GUNNER_FIELD(fields, cloudiness);
+    GUNNER_FIELD(fields, fog);
+    GUNNER_FIELD(fields, fogDensity);
+    GUNNER_FIELD(fields, ambientColor);
 }
 
 Atmosphere* Atmosphere::Of(World& world) {

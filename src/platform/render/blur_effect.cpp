@@ -4,8 +4,8 @@ namespace engine {
 
 void BlurEffect::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields("iterations", iterations);
-    fields("blurSpread", blurSpread);
+    GUNNER_FIELD(fields, iterations);
+    GUNNER_FIELD(fields, blurSpread);
 }
 
 }  // namespace engine

@@ -12,10 +12,10 @@ namespace engine {
 
 void Camera::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields("fieldOfView", fieldOfView);
-    fields("nearClipPlane", nearClipPlane);
-    fields("farClipPlane", farClipPlane);
-    fields("depth", depth);
+    GUNNER_FIELD(fields, fieldOfView);
+    GUNNER_FIELD(fields, nearClipPlane);
+    GUNNER_FIELD(fields, farClipPlane);
+    GUNNER_FIELD(fields, depth);
 }
 
 Camera* Camera::Main(World& world) {

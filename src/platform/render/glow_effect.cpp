@@ -4,10 +4,10 @@ namespace engine {
 
 void GlowEffect::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields("glowIntensity", glowIntensity);
-    fields("blurIterations", blurIterations);
-    fields("blurSpread", blurSpread);
-    fields("glowTint", glowTint);
+    GUNNER_FIELD(fields, glowIntensity);
+    GUNNER_FIELD(fields, blurIterations);
+    GUNNER_FIELD(fields, blurSpread);
+    GUNNER_FIELD(fields, glowTint);
 }
 
 }  // namespace engine

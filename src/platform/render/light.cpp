@@ -7,8 +7,8 @@ namespace engine {
 
 void Light::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields("color", color);
-    fields("intensity", intensity);
+    GUNNER_FIELD(fields, color);
+    GUNNER_FIELD(fields, intensity);
 }
 
 Vec3 Light::direction() const {

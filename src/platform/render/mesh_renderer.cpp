@@ -9,12 +9,12 @@ namespace engine {
 void MeshRenderer::Describe(Fields& fields) {
     Component::Describe(fields);
     DescribeEnum(fields, "shape", shape, kShapeNames);
-    fields("size", size);
-    fields("center", center);
-    fields("color", color);
-    fields("texture", texture);
-    fields("tiling", tiling);
-    fields("unlit", unlit);
+    GUNNER_FIELD(fields, size);
+    GUNNER_FIELD(fields, center);
+    GUNNER_FIELD(fields, color);
+    GUNNER_FIELD(fields, texture);
+    GUNNER_FIELD(fields, tiling);
+    GUNNER_FIELD(fields, unlit);
 }
 
 Mat4 MeshRenderer::localToWorld() const {

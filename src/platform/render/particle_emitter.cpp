@@ -10,27 +10,27 @@ namespace engine {
 
 void ParticleEmitter::Describe(Fields& fields) {
     ParticleSource::Describe(fields);
-    fields("emit", emit);
-    fields("minSize", minSize);
-    fields("maxSize", maxSize);
-    fields("minEnergy", minEnergy);
-    fields("maxEnergy", maxEnergy);
-    fields.Bounded("minEmission", minEmission, 0, kMaxEmission);
-    fields.Bounded("maxEmission", maxEmission, 0, kMaxEmission);
-    fields("worldVelocity", worldVelocity);
-    fields("localVelocity", localVelocity);
-    fields("rndVelocity", rndVelocity);
-    fields("emitterVelocityScale", emitterVelocityScale);
-    fields("ellipsoid", ellipsoid);
-    fields("angularVelocity", angularVelocity);
-    fields("rndAngularVelocity", rndAngularVelocity);
-    fields("rndRotation", rndRotation);
-    fields("oneShot", oneShot);
-    fields("colorAnimation", colorAnimation);
-    fields("sizeGrow", sizeGrow);
-    fields("force", force);
-    fields("damping", damping);
-    fields("autodestruct", autodestruct);
+    GUNNER_FIELD(fields, emit);
+    GUNNER_FIELD(fields, minSize);
+    GUNNER_FIELD(fields, maxSize);
+    GUNNER_FIELD(fields, minEnergy);
+    GUNNER_FIELD(fields, maxEnergy);
+    GUNNER_BOUNDED_FIELD(fields, minEmission, 0, kMaxEmission);
+    GUNNER_BOUNDED_FIELD(fields, maxEmission, 0, kMaxEmission);
+    GUNNER_FIELD(fields, worldVelocity);
+    GUNNER_FIELD(fields, localVelocity);
+    GUNNER_FIELD(fields, rndVelocity);
+    GUNNER_FIELD(fields, emitterVelocityScale);
+    GUNNER_FIELD(fields, ellipsoid);
+    GUNNER_FIELD(fields, angularVelocity);
+    GUNNER_FIELD(fields, rndAngularVelocity);
+    GUNNER_FIELD(fields, rndRotation);
+    GUNNER_FIELD(fields, oneShot);
+    GUNNER_FIELD(fields, colorAnimation);
+    GUNNER_FIELD(fields, sizeGrow);
+    GUNNER_FIELD(fields, force);
+    GUNNER_FIELD(fields, damping);
+    GUNNER_FIELD(fields, autodestruct);
 }
 
 void ParticleEmitter::DescribeMethods(MethodTable& methods) {

@@ -10,8 +10,8 @@ namespace engine {
 void ParticleSource::Describe(Fields& fields) {
     Behaviour::Describe(fields);
     DescribeEnum(fields, "blend", blend, kParticleBlendNames);
-    fields("texture", texture);
-    fields("useWorldSpace", useWorldSpace);
+    GUNNER_FIELD(fields, texture);
+    GUNNER_FIELD(fields, useWorldSpace);
 }
 
 void ParticleSource::OnCreate() {

@@ -10,23 +10,23 @@ namespace engine {
 
 void ParticleSystem::Describe(Fields& fields) {
     ParticleSource::Describe(fields);
-    fields("emissionRate", emissionRate);
-    fields("startLifetime", startLifetime);
-    fields("startSpeed", startSpeed);
-    fields("startSize", startSize);
-    fields("startColor", startColor);
-    fields("endColor", endColor);
-    fields("endSizeScale", endSizeScale);
-    fields("randomness", randomness);
-    fields("gravityModifier", gravityModifier);
-    fields("shapeAngle", shapeAngle);
-    fields("shapeRadius", shapeRadius);
-    fields("maxParticles", maxParticles);
-    fields("loop", loop);
-    fields("duration", duration);
-    fields("playOnAwake", playOnAwake);
-    fields("prewarm", prewarm);
-    fields("randomRotation", randomRotation);
+    GUNNER_FIELD(fields, emissionRate);
+    GUNNER_FIELD(fields, startLifetime);
+    GUNNER_FIELD(fields, startSpeed);
+    GUNNER_FIELD(fields, startSize);
+    GUNNER_FIELD(fields, startColor);
+    GUNNER_FIELD(fields, endColor);
+    GUNNER_FIELD(fields, endSizeScale);
+    GUNNER_FIELD(fields, randomness);
+    GUNNER_FIELD(fields, gravityModifier);
+    GUNNER_FIELD(fields, shapeAngle);
+    GUNNER_FIELD(fields, shapeRadius);
+    GUNNER_FIELD(fields, maxParticles);
+    GUNNER_FIELD(fields, loop);
+    GUNNER_FIELD(fields, duration);
+    GUNNER_FIELD(fields, playOnAwake);
+    GUNNER_FIELD(fields, prewarm);
+    GUNNER_FIELD(fields, randomRotation);
 }
 
 void ParticleSystem::DescribeMethods(MethodTable& methods) {

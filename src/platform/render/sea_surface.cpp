@@ -11,13 +11,13 @@ namespace engine {
 
 void SeaSurface::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields("deepColor", deepColor);
-    fields("shallowColor", shallowColor);
-    fields("waveHeight", waveHeight);
-    fields("waveLength", waveLength);
-    fields("waveSpeed", waveSpeed);
-    fields("windDirection", windDirection);
-    fields("extent", extent);
+    GUNNER_FIELD(fields, deepColor);
+    GUNNER_FIELD(fields, shallowColor);
+    GUNNER_FIELD(fields, waveHeight);
+    GUNNER_FIELD(fields, waveLength);
+    GUNNER_FIELD(fields, waveSpeed);
+    GUNNER_FIELD(fields, windDirection);
+    GUNNER_FIELD(fields, extent);
 }
 
 std::array<Swell, 4> SeaSurface::swells() const {

@@ -40,11 +40,11 @@ void TracerStreak::Stretch() {
 
 void TracerStreak::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("showAfter", showAfter);
-    f("length", length);
-    f("width", width);
-    f("widthPerUnit", widthPerUnit);
-    f("lengthPerUnit", lengthPerUnit);
+    GUNNER_FIELD(f, showAfter);
+    GUNNER_FIELD(f, length);
+    GUNNER_FIELD(f, width);
+    GUNNER_FIELD(f, widthPerUnit);
+    GUNNER_FIELD(f, lengthPerUnit);
 }
 
 }  // namespace engine

@@ -12,20 +12,20 @@ namespace engine {
 
 void Button::Describe(Fields& fields) {
     Widget::Describe(fields);
-    fields("text", text);
-    fields("fontSize", fontSize);
-    fields("textColor", textColor);
-    fields("font", font);
-    fields("texture", texture);
-    fields("atlas", atlas);
-    fields("spriteName", spriteName);
-    fields("normalColor", normalColor);
-    fields("hoverColor", hoverColor);
-    fields("pressedColor", pressedColor);
-    fields("disabledColor", disabledColor);
-    fields("duration", duration);
-    fields("onClickTargets", onClickTargets);
-    fields("onClickMethods", onClickMethods);
+    GUNNER_FIELD(fields, text);
+    GUNNER_FIELD(fields, fontSize);
+    GUNNER_FIELD(fields, textColor);
+    GUNNER_FIELD(fields, font);
+    GUNNER_FIELD(fields, texture);
+    GUNNER_FIELD(fields, atlas);
+    GUNNER_FIELD(fields, spriteName);
+    GUNNER_FIELD(fields, normalColor);
+    GUNNER_FIELD(fields, hoverColor);
+    GUNNER_FIELD(fields, pressedColor);
+    GUNNER_FIELD(fields, disabledColor);
+    GUNNER_FIELD(fields, duration);
+    GUNNER_FIELD(fields, onClickTargets);
+    GUNNER_FIELD(fields, onClickMethods);
 }
 
 Color Button::ColorOf(ButtonState state) const {

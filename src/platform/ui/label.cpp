@@ -10,14 +10,14 @@ namespace engine {
 
 void Label::Describe(Fields& fields) {
     Widget::Describe(fields);
-    fields("text", text);
-    fields("color", color);
-    fields("fontSize", fontSize);
+    GUNNER_FIELD(fields, text);
+    GUNNER_FIELD(fields, color);
+    GUNNER_FIELD(fields, fontSize);
     DescribeEnum(fields, "alignment", alignment, kTextAnchorNames);
-    fields("wordWrap", wordWrap);
-    fields("font", font);
-    fields("shadow", shadow);
-    fields("revealSpeed", revealSpeed);
+    GUNNER_FIELD(fields, wordWrap);
+    GUNNER_FIELD(fields, font);
+    GUNNER_FIELD(fields, shadow);
+    GUNNER_FIELD(fields, revealSpeed);
 }
 
 void Label::OnEnable() {

@@ -25,8 +25,8 @@ std::vector<int> SceneOrder(const Component& c) {
 
 void PadNavigator::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("focusColor", focusColor);
-    f("frameWidth", frameWidth);
+    GUNNER_FIELD(f, focusColor);
+    GUNNER_FIELD(f, frameWidth);
 }
 
 int PadNavigator::NextInDirection(const Rect& from, const std::vector<Rect>& candidates, Vec2 way) {

@@ -8,14 +8,14 @@ namespace engine {
 
 void Slider::Describe(Fields& fields) {
     Widget::Describe(fields);
-    fields("value", value);
-    fields("backgroundTexture", backgroundTexture);
-    fields("fillTexture", fillTexture);
-    fields("atlas", atlas);
-    fields("backgroundSprite", backgroundSprite);
-    fields("fillSprite", fillSprite);
-    fields("backgroundColor", backgroundColor);
-    fields("fillColor", fillColor);
+    GUNNER_FIELD(fields, value);
+    GUNNER_FIELD(fields, backgroundTexture);
+    GUNNER_FIELD(fields, fillTexture);
+    GUNNER_FIELD(fields, atlas);
+    GUNNER_FIELD(fields, backgroundSprite);
+    GUNNER_FIELD(fields, fillSprite);
+    GUNNER_FIELD(fields, backgroundColor);
+    GUNNER_FIELD(fields, fillColor);
 }
 
 Rect Slider::FillRect() const {

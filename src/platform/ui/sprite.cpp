@@ -8,9 +8,9 @@ namespace engine {
 
 void Sprite::Describe(Fields& fields) {
     Widget::Describe(fields);
-    fields("atlas", atlas);
-    fields("spriteName", spriteName);
-    fields("color", color);
+    GUNNER_FIELD(fields, atlas);
+    GUNNER_FIELD(fields, spriteName);
+    GUNNER_FIELD(fields, color);
 }
 
 bool Sprite::HasSprite(const std::string& name) const {

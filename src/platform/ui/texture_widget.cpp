@@ -6,9 +6,9 @@ namespace engine {
 
 void TextureWidget::Describe(Fields& fields) {
     Widget::Describe(fields);
-    fields("texture", texture);
-    fields("color", color);
-    fields("fillScreen", fillScreen);
+    GUNNER_FIELD(fields, texture);
+    GUNNER_FIELD(fields, color);
+    GUNNER_FIELD(fields, fillScreen);
 }
 
 void TextureWidget::Draw(DrawList& list, const Rect& rect) {

@@ -10,9 +10,9 @@ namespace engine {
 void Widget::Describe(Fields& fields) {
     Behaviour::Describe(fields);
     DescribeEnum(fields, "anchor", anchor, kAnchorNames);
-    fields("offset", offset);
-    fields("size", size);
-    fields("depth", depth);
+    GUNNER_FIELD(fields, offset);
+    GUNNER_FIELD(fields, size);
+    GUNNER_FIELD(fields, depth);
 }
 
 float Widget::UiScale(int screenWidth, int screenHeight) {
