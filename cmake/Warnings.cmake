@@ -55,8 +55,33 @@ target_compile_definitions(gunner_tree_assets INTERFACE
     GUNNER_SOURCE_ASSETS="${PROJECT_SOURCE_DIR}/assets"
     GUNNER_BUILD_ASSETS="${PROJECT_BINARY_DIR}/assets")
 
-# Wraps a gunner library so it gets the project defaults.
+# Wraps a gunner library so it gets the project defaults. Each folder of src/ is one library;
+# the folder is kept with it for the include check (gunner_write_layers).
 function(gunner_library name)
     add_library(${name} STATIC ${ARGN})
     target_link_libraries(${name} PUBLIC gunner_defaults)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+    set_target_properties(${name} PROPERTIES GUNNER_FOLDER ${folder})
+    set_property(GLOBAL APPEND PROPERTY GUNNER_LIBRARIES ${name})
+endfunction()
+
+# Writes the layering as the libraries' links declare it, one line per folder of src/:
+# "<folder>:<folder it links>;<folder it links>;...". scripts/check_layers.sh holds every
+# include to it.
+function(gunner_write_layers file)
+    get_property(libraries GLOBAL PROPERTY GUNNER_LIBRARIES)
+    set(lines "")
+    foreach(library IN LISTS libraries)
+        get_target_property(folder ${library} GUNNER_FOLDER)
+        get_target_property(links ${library} LINK_LIBRARIES)
+        set(linked_folders "")
+        foreach(link IN LISTS links)
+            if(link IN_LIST libraries)
+                get_target_property(linked_folder ${link} GUNNER_FOLDER)
+                list(APPEND linked_folders ${linked_folder})
+            endif()
+        endforeach()
+        string(APPEND lines "${folder}:${linked_folders}\n")
+    endforeach()
+    file(WRITE ${file} "${lines}")
 endfunction()

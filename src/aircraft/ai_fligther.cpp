@@ -1,6 +1,6 @@
 #include "aircraft/ai_fligther.h"
 
-#include "game_flow/global_setting_info.h"
+#include "mission/global_setting_info.h"
 
 #include "platform/physics/collider.h"
 #include "platform/physics/contact.h"

@@ -2,7 +2,7 @@
 
 #include "app/autoplay.h"
 #include "app/data_dirs.h"
-#include "game_flow/game_components.h"
+#include "app/game_components.h"
 #include "game_flow/run_summary.h"
 
 #include "platform/audio/audio_components.h"

@@ -2,7 +2,7 @@
 
 #include "combat/hit_notices.h"
 #include "combat/raycast_bullet.h"
-#include "game_flow/global_setting_info.h"
+#include "mission/global_setting_info.h"
 
 #include "platform/audio/audio_emitter.h"
 #include "platform/core/world.h"

@@ -1,8 +1,7 @@
 #include "combat/enemy_health_bar.h"
 
 #include "combat/damage_handler.h"
-#include "game_flow/game_manager.h"
-#include "game_flow/on_game_manager.h"
+#include "mission/mission_state.h"
 
 #include "platform/core/world.h"
 #include "platform/gui/gui.h"
@@ -33,13 +32,6 @@ void enemyHealthBar::DescribeMethods(MethodTable& m) {
     m.Add("InitHealth", &enemyHealthBar::InitHealth);
 }
 
-ManagerBase* enemyHealthBar::Manager() {
-    if (GameManager::instance) {
-        return GameManager::instance.get();
-    }
-    return OnGameManager::instance.get();
-}
-
 void enemyHealthBar::OnCreate() {
     myTransform = &transform();
     myCamera = Camera::Main(world());
@@ -51,9 +43,9 @@ void enemyHealthBar::OnCreate() {
 }
 
 void enemyHealthBar::OnStart() {
-    if (ManagerBase* manager = Manager()) {
-        hat = manager->healthbarHat;
-        bg = manager->healthbarBG;
+    if (const MissionState* mission = MissionState::InScene()) {
+        hat = mission->HealthBarCap();
+        bg = mission->HealthBarBackground();
     }
     fxscale = static_cast<float>(world().screen().width) / kLayoutWidth;
     fyscale = static_cast<float>(world().screen().height) / kLayoutHeight;
@@ -70,8 +62,8 @@ void enemyHealthBar::OnFrame() {
             return;
         }
     }
-    ManagerBase* manager = Manager();
-    if (!manager || manager->m_PlayerIsDead) {
+    const MissionState* mission = MissionState::InScene();
+    if (!mission || mission->PlayerIsDead()) {
         flag = false;
         return;
     }

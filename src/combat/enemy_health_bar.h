@@ -2,8 +2,8 @@
 
 // The small health bar drawn over an enemy aircraft while the player aims close to it.
 // Waves of path-following aircraft get one when the wave comes. The bar's pictures and the
-// "player is dead" flag come from the scene's manager: the menu manager where there is one,
-// otherwise the mission manager; with neither the bar stays hidden.
+// "player is dead" flag come from the mission state of the scene in play; without one the bar
+// stays hidden.
 
 #include "platform/core/behaviour.h"
 #include "platform/core/texture.h"
@@ -15,7 +15,6 @@ class Camera;
 namespace game {
 
 class DamageHandler;
-class ManagerBase;
 
 class enemyHealthBar : public engine::Behaviour {
 public:
@@ -32,8 +31,6 @@ protected:
     void OnGui() override;
 
 private:
-    static ManagerBase* Manager();
-
     float health = 100;
     float maxHealth = 100;
     engine::Vec3 worldPosition{0};

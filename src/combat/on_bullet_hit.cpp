@@ -1,6 +1,6 @@
 #include "combat/on_bullet_hit.h"
 
-#include "game_flow/on_game_manager.h"
+#include "mission/mission_state.h"
 
 #include "platform/fps/player_event_hub.h"
 #include "platform/physics/collider.h"
@@ -30,8 +30,9 @@ void OnBulletHit::OnFrame() {
 }
 
 void OnBulletHit::FindPlayer() {
-    if (OnGameManager::instance && OnGameManager::instance->Player) {
-        m_Player = OnGameManager::instance->Player->GetComponent<PlayerEventHub>();
+    const MissionState* mission = MissionState::InLevel();
+    if (mission && mission->PlayerObject()) {
+        m_Player = mission->PlayerObject()->GetComponent<PlayerEventHub>();
     }
 }
 

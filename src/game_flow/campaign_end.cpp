@@ -1,6 +1,6 @@
 #include "game_flow/campaign_end.h"
 
-#include "game_flow/global_setting_info.h"
+#include "mission/global_setting_info.h"
 
 #include "platform/core/fields.h"
 #include "platform/core/game_object.h"

@@ -1,6 +1,6 @@
 #include "game_flow/game_manager.h"
 
-#include "game_flow/global_setting_info.h"
+#include "mission/global_setting_info.h"
 #include "support/radar_system.h"
 
 #include "platform/core/log.h"
@@ -36,6 +36,7 @@ void GameManager::DescribeMethods(MethodTable& m) {
 
 void GameManager::OnCreate() {
     instance = this;
+    Publish(Scene::Menu);
     ReadLinkSettings(&privacyUrl);
 }
 

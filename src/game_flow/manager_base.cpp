@@ -3,8 +3,8 @@
 
 #include "combat/enemy_health_bar.h"
 #include "game_flow/briefing_texts.h"
-#include "game_flow/global_setting_info.h"
 #include "game_flow/options_screen.h"
+#include "mission/global_setting_info.h"
 #include "support/radar_system.h"
 #include "support/score_manager.h"
 

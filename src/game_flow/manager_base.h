@@ -13,8 +13,7 @@
 //   On_Start                           loads scene currentWave          logs, loads the next level
 //   OnFromSelectToBrief                loading screen, then briefing    at once, "LevelN" prefix
 
-#include "platform/core/behaviour.h"
-#include "platform/core/texture.h"
+#include "mission/mission_state.h"
 
 #include <string>
 #include <vector>
@@ -35,7 +34,7 @@ namespace game {
 
 class RadarSystem;
 
-class ManagerBase : public engine::Behaviour {
+class ManagerBase : public MissionState {
 public:
     std::vector<engine::Ref<engine::GameObject>> Wave;
     engine::Ref<engine::GameObject> Player;
@@ -109,6 +108,14 @@ public:
 
     void Describe(engine::Fields& f) override;
     static void DescribeMethods(engine::MethodTable& m);
+
+    bool Paused() const override { return pause; }
+    bool PlayerIsDead() const override { return m_PlayerIsDead; }
+    engine::GameObject* PlayerObject() const override { return Player.get(); }
+    const engine::AssetRef<engine::Texture>& HealthBarCap() const override { return healthbarHat; }
+    const engine::AssetRef<engine::Texture>& HealthBarBackground() const override {
+        return healthbarBG;
+    }
 
     // Button handlers, the same in both managers. Those that address the player rig do nothing
     // in a scene without one (the menu).

@@ -1,7 +1,7 @@
 #include "game_flow/on_game_manager.h"
 
 #include "game_flow/enemy_spawner.h"
-#include "game_flow/global_setting_info.h"
+#include "mission/global_setting_info.h"
 #include "support/radar_system.h"
 
 #include "platform/core/log.h"
@@ -25,6 +25,7 @@ void OnGameManager::Describe(Fields& f) {
 
 void OnGameManager::OnCreate() {
     instance = this;
+    Publish(Scene::Level);
     ReadLinkSettings();
 }
 

@@ -1,6 +1,6 @@
 #include "game_flow/options_screen.h"
 
-#include "game_flow/global_setting_info.h"
+#include "mission/global_setting_info.h"
 
 #include "platform/audio/audio_system.h"
 #include "platform/core/world.h"

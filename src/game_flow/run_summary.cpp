@@ -1,8 +1,8 @@
 #include "game_flow/run_summary.h"
 
 #include "combat/hit_notices.h"
-#include "game_flow/global_setting_info.h"
 #include "game_flow/on_game_manager.h"
+#include "mission/global_setting_info.h"
 
 #include "platform/core/prefs.h"
 #include "platform/core/scene_loader.h"

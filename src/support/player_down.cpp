@@ -1,11 +1,11 @@
 #include "support/player_down.h"
 
-#include "game_flow/on_game_manager.h"
+#include "mission/mission_state.h"
 
 namespace game {
 
 bool PlayerIsDown() {
-    return OnGameManager::instance && OnGameManager::instance->m_PlayerIsDead;
+    return MissionState::InLevel() && MissionState::InLevel()->PlayerIsDead();
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "support/hud_pen.h"
 #include "support/radar_system.h"
 
-#include "game_flow/on_game_manager.h"
+#include "mission/mission_state.h"
 
 #include "platform/core/world.h"
 #include "platform/ui/widget.h"
@@ -32,7 +32,7 @@ void RadarLegend::OnGui() {
         GameObject* player = world().FindWithTag("Player");
         radar_ = player ? player->GetComponent<RadarSystem>() : nullptr;
     }
-    const bool paused = OnGameManager::instance && OnGameManager::instance->pause;
+    const bool paused = MissionState::InLevel() && MissionState::InLevel()->Paused();
     if (!radar_ || !radar_->Show || !radar_->isActiveAndEnabled() || paused || radar_->Scale <= 0) {
         return;
     }

@@ -1,6 +1,6 @@
 #include "support/radar_system.h"
 
-#include "game_flow/on_game_manager.h"
+#include "mission/mission_state.h"
 
 #include "platform/core/world.h"
 #include "platform/gui/gui.h"
@@ -17,7 +17,7 @@ constexpr float kRescaleAbove = 1.1f;
 
 // A scene without a mission manager is never paused.
 bool MissionPaused() {
-    return OnGameManager::instance && OnGameManager::instance->pause;
+    return MissionState::InLevel() && MissionState::InLevel()->Paused();
 }
 
 }  // namespace

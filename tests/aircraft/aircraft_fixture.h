@@ -3,7 +3,7 @@
 // A small sky to test aircraft in: a world stepped at a fixed frame time, objects built in code.
 
 #include "common/plain_template.h"
-#include "game_flow/global_setting_info.h"
+#include "mission/global_setting_info.h"
 
 #include "platform/core/blueprint.h"
 #include "platform/core/world.h"

@@ -4,7 +4,7 @@
 #include "aircraft/ai_fligther.h"
 #include "aircraft/droper_torpedo.h"
 #include "aircraft/spin_rotors.h"
-#include "game_flow/game_components.h"
+#include "app/game_components.h"
 
 #include "platform/core/resources.h"
 #include "platform/core/scene_file.h"

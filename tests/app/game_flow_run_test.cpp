@@ -3,8 +3,8 @@
 
 #include "app/game_runner.h"
 #include "game_flow/enemy_spawner.h"
-#include "game_flow/global_setting_info.h"
 #include "game_flow/on_game_manager.h"
+#include "mission/global_setting_info.h"
 
 #include "../platform/core/temp_dir.h"
 

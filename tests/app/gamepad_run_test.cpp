@@ -4,7 +4,7 @@
 // Unplugging the pad while the trigger is held stops the fire.
 
 #include "app/game_runner.h"
-#include "game_flow/global_setting_info.h"
+#include "mission/global_setting_info.h"
 
 #include "../platform/core/temp_dir.h"
 #include "in_process_run.h"

@@ -4,7 +4,7 @@
 // level's HUD and its pause panel.
 
 #include "app/game_runner.h"
-#include "game_flow/global_setting_info.h"
+#include "mission/global_setting_info.h"
 #include "support/radar_system.h"
 
 #include "../platform/core/temp_dir.h"

@@ -8,7 +8,7 @@
 #include "app/game_runner.h"
 #include "combat/under_water_fx.h"
 #include "game_flow/enemy_spawner.h"
-#include "game_flow/global_setting_info.h"
+#include "mission/global_setting_info.h"
 
 #include "../platform/core/temp_dir.h"
 

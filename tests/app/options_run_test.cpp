@@ -4,8 +4,8 @@
 
 #include "app/game_runner.h"
 #include "game_flow/game_options.h"
-#include "game_flow/global_setting_info.h"
 #include "game_flow/options_screen.h"
+#include "mission/global_setting_info.h"
 
 #include "../platform/core/temp_dir.h"
 #include "in_process_run.h"

@@ -4,7 +4,7 @@
 
 #include "app/game_runner.h"
 #include "combat/hit_notices.h"
-#include "game_flow/global_setting_info.h"
+#include "mission/global_setting_info.h"
 
 #include "../platform/core/temp_dir.h"
 

@@ -5,7 +5,7 @@
 
 #include "combat/damage_handler.h"
 #include "common/plain_template.h"
-#include "game_flow/global_setting_info.h"
+#include "mission/global_setting_info.h"
 
 #include "platform/core/audio_clip.h"
 #include "platform/core/blueprint.h"

@@ -3,7 +3,7 @@
 #include "combat/player_damage_handler.h"
 #include "combat/raycast_bullet.h"
 #include "combat_fixture.h"
-#include "game_flow/global_setting_info.h"
+#include "mission/global_setting_info.h"
 
 #include "platform/audio/audio_emitter.h"
 #include "platform/fps/player_event_hub.h"

@@ -1,8 +1,8 @@
 #include "combat_fixture.h"
 
+#include "app/game_components.h"
 #include "combat/damage.h"
 #include "combat/on_bullet_hit.h"
-#include "game_flow/game_components.h"
 #include "game_flow/on_game_manager.h"
 
 #include "platform/audio/audio_components.h"

@@ -1,8 +1,7 @@
 #include "combat/damage_handler.h"
 #include "combat/enemy_health_bar.h"
 #include "combat_fixture.h"
-#include "game_flow/game_manager.h"
-#include "game_flow/on_game_manager.h"
+#include "common/fake_mission.h"
 
 #include "platform/core/texture.h"
 #include "platform/gui/gui.h"
@@ -11,7 +10,7 @@
 using namespace engine;
 using namespace testing_combat;
 using game::DamageHandler;
-using game::OnGameManager;
+using testing_common::FakeMission;
 
 namespace {
 
@@ -23,15 +22,12 @@ class HealthBarTest : public CombatTest {
 protected:
     void SetUp() override {
         CombatTest::SetUp();
-        // The mission manager's fields only; it never runs here.
-        GameObject& managerObject = world.CreateObject("Manager");
-        managerObject.SetActive(false);
-        manager = &managerObject.AddComponent<OnGameManager>();
-        manager->healthbarHat = hat;
-        manager->healthbarBG = bg;
-        OnGameManager::instance = manager;
+        GameObject& missionObject = world.CreateObject("Mission");
+        mission = &missionObject.AddComponent<FakeMission>();
+        mission->cap = hat;
+        mission->background = bg;
+        mission->PublishAsLevel();
     }
-    void TearDown() override { OnGameManager::instance = nullptr; }
 
     // The camera at the origin looking along +z and an aircraft at `at`, on a screen of that size.
     DamageHandler& Scene(Vec3 at, int width = 800, int height = 480) {
@@ -57,7 +53,7 @@ protected:
         return found;
     }
 
-    OnGameManager* manager = nullptr;
+    FakeMission* mission = nullptr;
     AssetRef<Texture> hat = Picture("hat");
     AssetRef<Texture> bg = Picture("bg");
 };
@@ -103,7 +99,7 @@ struct Hidden {
     Vec3 aircraft;
     bool paused;
     bool playerDead;
-    bool noManager;
+    bool noMission;
 };
 
 class HiddenBarTest : public HealthBarTest, public ::testing::WithParamInterface<Hidden> {};
@@ -111,9 +107,10 @@ class HiddenBarTest : public HealthBarTest, public ::testing::WithParamInterface
 TEST_P(HiddenBarTest, NoBarIsDrawn) {
     const Hidden c = GetParam();
     Scene(c.aircraft);
-    manager->m_PlayerIsDead = c.playerDead;
-    if (c.noManager) {
-        OnGameManager::instance = nullptr;
+    mission->playerIsDead = c.playerDead;
+    if (c.noMission) {
+        world.Destroy(mission->object());
+        Run(1);
     }
     Run(3);
     if (c.paused) {
@@ -127,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HiddenBarTest,
     ::testing::Values(Hidden{"Paused", Vec3(0, 0, 100), true, false, false},
                       Hidden{"PlayerDead", Vec3(0, 0, 100), false, true, false},
-                      Hidden{"NoManager", Vec3(0, 0, 100), false, false, true},
+                      Hidden{"NoMission", Vec3(0, 0, 100), false, false, true},
                       Hidden{"Beyond400", Vec3(0, 0, 400.5f), false, false, false},
                       Hidden{"BehindTheCamera", Vec3(0, 0, -100), false, false, false},
                       Hidden{"HalfAUnitAhead", Vec3(0, 0, 0.5f), false, false, false},
@@ -135,19 +132,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Hidden{"BelowTheAimBox", Vec3(0, -8, 100), false, false, false}),
     [](const ::testing::TestParamInfo<Hidden>& p) { return std::string(p.param.name); });
 
-TEST_F(HealthBarTest, TheMenuManagerComesFirstWhenThereIsOne) {
-    GameObject& menuObject = world.CreateObject("Menu");
-    menuObject.SetActive(false);
-    auto& menu = menuObject.AddComponent<game::GameManager>();
+TEST_F(HealthBarTest, TheSceneInPlayGivesTheLookAndTheFlag) {
+    auto& menu = world.CreateObject("Menu").AddComponent<FakeMission>();
     AssetRef<Texture> menuHat = Picture("menu hat");
-    menu.healthbarHat = menuHat;
-    menu.healthbarBG = bg;
-    game::GameManager::instance = &menu;
-    manager->m_PlayerIsDead = true;  // the mission manager's flag does not count now
+    menu.cap = menuHat;
+    menu.background = bg;
+    menu.PublishAsMenu();
+    mission->playerIsDead = true;  // the level's flag does not count now
 
     Scene(Vec3(0, 0, 100));
     Run(3);
-    game::GameManager::instance = nullptr;
     const auto textures = Gui::Of(world).drawList().OfKind(DrawKind::Texture);
     ASSERT_EQ(textures.size(), 2u);
     EXPECT_EQ(textures[1]->texture, menuHat.get());

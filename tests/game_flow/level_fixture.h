@@ -5,8 +5,8 @@
 
 #include "common/plain_template.h"
 #include "game_flow/enemy_spawner.h"
-#include "game_flow/global_setting_info.h"
 #include "game_flow/on_game_manager.h"
+#include "mission/global_setting_info.h"
 #include "support/score_manager.h"
 
 #include "platform/core/blueprint.h"

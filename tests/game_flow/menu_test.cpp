@@ -57,6 +57,11 @@ private:
     testing_core::TempDir dir_;
 };
 
+TEST_F(MenuTest, TheMenuIsTheSceneInPlayButNoLevel) {
+    EXPECT_EQ(MissionState::InScene(), menu);
+    EXPECT_EQ(MissionState::InLevel(), nullptr);
+}
+
 TEST_F(MenuTest, EscapeOnTheMainMenuAsksToQuitAndNoGoesBack) {
     Run(1);
     EXPECT_EQ(GlobalSettingInfo::currentGameState, GameState::mainmenu);

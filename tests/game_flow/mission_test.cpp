@@ -11,6 +11,8 @@ namespace {
 TEST_F(LevelTest, StartUpBindsTheRigWieldsTheGatlingAndLoadsItsAmmunition) {
     world.clock().SetTimeScale(0);  // left over from a paused scene
     Run(1);
+    EXPECT_EQ(MissionState::InLevel(), manager);
+    EXPECT_EQ(MissionState::InLevel()->PlayerObject(), &hub->object());
     EXPECT_EQ(world.clock().timeScale(), 1.0f);
     EXPECT_FALSE(hub->Pause.Get());
     EXPECT_EQ(manager->m_Player.get(), hub);

@@ -5,7 +5,7 @@
 #include "support/radar_system.h"
 #include "support/target_markers.h"
 
-#include "game_flow/game_components.h"
+#include "app/game_components.h"
 
 #include "platform/audio/audio_components.h"
 #include "platform/audio/sound_effects.h"

@@ -1,5 +1,5 @@
 #include "support/score_manager.h"
-#include "game_flow/global_setting_info.h"
+#include "mission/global_setting_info.h"
 
 #include "platform/core/world.h"
 #include "platform/ui/label.h"

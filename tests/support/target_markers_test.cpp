@@ -2,7 +2,7 @@
 #include "steady_flight.h"
 
 #include "combat/hitscan_bullet.h"
-#include "game_flow/on_game_manager.h"
+#include "common/fake_mission.h"
 
 #include "platform/core/blueprint.h"
 #include "platform/core/world.h"
@@ -273,19 +273,15 @@ TEST(TargetMarkers, AircraftCrowdedBehindANearerOneAddNoMarkOrLabelOfTheirOwn) {
 
 TEST(TargetMarkers, StepAsideOnceTheShipIsDown) {
     Sky sky;
-    // The mission manager's flag only; it never runs here.
-    GameObject& managerObject = sky.world.CreateObject("Manager");
-    managerObject.SetActive(false);
-    auto& manager = managerObject.AddComponent<OnGameManager>();
-    OnGameManager::instance = &manager;
+    auto& mission = sky.world.CreateObject("Mission").AddComponent<testing_common::FakeMission>();
+    mission.PublishAsLevel();
     sky.Enemy({0, 50, 400});
     sky.Enemy({0, 0, -400});
     sky.Run(2);
     EXPECT_FALSE(sky.Drawn().empty());
-    manager.m_PlayerIsDead = true;
+    mission.playerIsDead = true;
     sky.Run(1);
     EXPECT_TRUE(sky.Drawn().empty());
-    OnGameManager::instance = nullptr;
 }
 
 TEST(TargetMarkers, NoMarksWithoutAircraftOrForThoseShotDown) {

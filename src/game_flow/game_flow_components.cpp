@@ -1,7 +1,5 @@
-#include "game_flow/game_components.h"
+#include "game_flow/game_flow_components.h"
 
-#include "aircraft/aircraft_components.h"
-#include "combat/combat_components.h"
 #include "game_flow/campaign_end.h"
 #include "game_flow/enemy_spawner.h"
 #include "game_flow/game_manager.h"
@@ -10,13 +8,12 @@
 #include "game_flow/options_screen.h"
 #include "game_flow/play_shortcuts.h"
 #include "game_flow/sink_on_defeat.h"
-#include "support/support_components.h"
 
 #include "platform/core/component_type.h"
 
 namespace game {
 
-void RegisterGameComponents() {
+void RegisterGameFlowComponents() {
     auto& registry = engine::ComponentRegistry::Instance();
     registry.Add<EnemySpawner>("EnemySpawner");
     registry.Add<GameManager>("GameManager");
@@ -26,9 +23,6 @@ void RegisterGameComponents() {
     registry.Add<PlayShortcuts>("PlayShortcuts");
     registry.Add<CampaignEnd>("CampaignEnd");
     registry.Add<SinkOnDefeat>("SinkOnDefeat");
-    RegisterAircraftComponents();
-    RegisterCombatComponents();
-    RegisterSupportComponents();
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game_flow/global_setting_info.h"
+#include "mission/global_setting_info.h"
 
 #include "platform/core/log.h"
 #include "platform/core/prefs.h"
