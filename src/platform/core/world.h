@@ -176,7 +176,8 @@ private:
 
     void Register(GameObject& object);
     void CreateAndEnable(const std::vector<GameObject*>& objects);
-    void Deactivate(GameObject& object);
+    // The object and all below it, each before its children.
+    static void CollectTree(GameObject& object, std::vector<GameObject*>& out);
     void Enable(Component& component);
     void Disable(Component& component);
     void RemoveNow(GameObject& object);
