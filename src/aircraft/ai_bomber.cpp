@@ -8,17 +8,17 @@ using namespace engine;
 
 void AIBomber::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("TargetTag", TargetTag);
-    f("Target", Target);
-    f("TimeToLock", TimeToLock);
-    f("AttackDirection", AttackDirection);
-    f("DistanceLock", DistanceLock);
-    f("DistanceAttack", DistanceAttack);
-    f("BattlePosition", BattlePosition);
-    f("CenterOfBattle", CenterOfBattle);
-    f("FlyDistance", FlyDistance);
-    f("AIstate", AIstate);
-    f("AttackRate", AttackRate);
+    GUNNER_FIELD(f, TargetTag);
+    GUNNER_FIELD(f, Target);
+    GUNNER_FIELD(f, TimeToLock);
+    GUNNER_FIELD(f, AttackDirection);
+    GUNNER_FIELD(f, DistanceLock);
+    GUNNER_FIELD(f, DistanceAttack);
+    GUNNER_FIELD(f, BattlePosition);
+    GUNNER_FIELD(f, CenterOfBattle);
+    GUNNER_FIELD(f, FlyDistance);
+    GUNNER_FIELD(f, AIstate);
+    GUNNER_FIELD(f, AttackRate);
 }
 
 void AIBomber::OnStart() {

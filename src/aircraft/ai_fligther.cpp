@@ -11,7 +11,7 @@ using namespace engine;
 
 void AI_Fligther::Describe(Fields& f) {
     EnemyAir::Describe(f);
-    f("forward_propellers", forward_propellers);
+    GUNNER_FIELD(f, forward_propellers);
 }
 
 void AI_Fligther::OnStart() {

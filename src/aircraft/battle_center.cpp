@@ -4,7 +4,7 @@ namespace game {
 
 void BattleCenter::Describe(engine::Fields& f) {
     Behaviour::Describe(f);
-    f("FixedFloor", FixedFloor);
+    GUNNER_FIELD(f, FixedFloor);
 }
 
 }  // namespace game

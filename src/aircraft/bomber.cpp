@@ -6,9 +6,9 @@ using namespace engine;
 
 void Bomber::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("m_Target", m_Target);
-    f("BombPrefab", BombPrefab);
-    f("distanceToAttack", distanceToAttack);
+    GUNNER_FIELD(f, m_Target);
+    GUNNER_FIELD(f, BombPrefab);
+    GUNNER_FIELD(f, distanceToAttack);
 }
 
 void Bomber::OnStart() {}

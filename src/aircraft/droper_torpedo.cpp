@@ -6,10 +6,10 @@ using namespace engine;
 
 void DroperTorpedo::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("WakeInterval", WakeInterval);
-    f("dropBombInterval", dropBombInterval);
-    f("TorpedoPrefab", TorpedoPrefab);
-    f("distanceToAttack", distanceToAttack);
+    GUNNER_FIELD(f, WakeInterval);
+    GUNNER_FIELD(f, dropBombInterval);
+    GUNNER_FIELD(f, TorpedoPrefab);
+    GUNNER_FIELD(f, distanceToAttack);
 }
 
 void DroperTorpedo::OnStart() {}

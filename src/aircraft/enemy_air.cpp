@@ -11,21 +11,21 @@ using namespace engine;
 
 void EnemyAir::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("flighterType", flighterType);
-    f("flightState", flightState);
-    f("laucherType", laucherType);
-    f("target", target);
-    f("CenterOfMap", CenterOfMap);
-    f("route", route);
-    f("bullet", bullet);
-    f("launchers", launchers);
-    f("explosionParticels", explosionParticels);
-    f("falldownIntoWaterPaticle", falldownIntoWaterPaticle);
-    f("launchParticle", launchParticle);
-    f("HPOfEnemy", HPOfEnemy);
-    f("hasTarget", hasTarget);
-    f("mustCalcRotation", mustCalcRotation);
-    f("prevFlightState", prevFlightState);
+    GUNNER_FIELD(f, flighterType);
+    GUNNER_FIELD(f, flightState);
+    GUNNER_FIELD(f, laucherType);
+    GUNNER_FIELD(f, target);
+    GUNNER_FIELD(f, CenterOfMap);
+    GUNNER_FIELD(f, route);
+    GUNNER_FIELD(f, bullet);
+    GUNNER_FIELD(f, launchers);
+    GUNNER_FIELD(f, explosionParticels);
+    GUNNER_FIELD(f, falldownIntoWaterPaticle);
+    GUNNER_FIELD(f, launchParticle);
+    GUNNER_FIELD(f, HPOfEnemy);
+    GUNNER_FIELD(f, hasTarget);
+    GUNNER_FIELD(f, mustCalcRotation);
+    GUNNER_FIELD(f, prevFlightState);
 }
 
 Transform& EnemyAir::Flighter() const {

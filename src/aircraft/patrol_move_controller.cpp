@@ -8,10 +8,10 @@ using namespace engine;
 
 void PatrolMoveController::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("patrolRoute", patrolRoute);
-    f("patrolPointRadius", patrolPointRadius);
-    f("moveSpeed", moveSpeed);
-    f("angularSpeed", angularSpeed);
+    GUNNER_FIELD(f, patrolRoute);
+    GUNNER_FIELD(f, patrolPointRadius);
+    GUNNER_FIELD(f, moveSpeed);
+    GUNNER_FIELD(f, angularSpeed);
 }
 
 void PatrolMoveController::OnStart() {

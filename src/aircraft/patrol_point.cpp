@@ -6,7 +6,7 @@ using namespace engine;
 
 void PatrolPoint::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("position", position);
+    GUNNER_FIELD(f, position);
 }
 
 void PatrolPoint::OnCreate() {

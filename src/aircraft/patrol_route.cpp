@@ -11,10 +11,10 @@ using namespace engine;
 
 void PatrolRoute::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("pingPong", pingPong);
-    f("patrolPoints", patrolPoints);
-    f("WaypointsColor", WaypointsColor);
-    f("drawGizmos", drawGizmos);
+    GUNNER_FIELD(f, pingPong);
+    GUNNER_FIELD(f, patrolPoints);
+    GUNNER_FIELD(f, WaypointsColor);
+    GUNNER_FIELD(f, drawGizmos);
 }
 
 void PatrolRoute::Register(GameObject* go) {

@@ -13,9 +13,9 @@ using namespace engine;
 
 void PatrolSearch::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("sightRange", sightRange);
-    f("releaseTime", releaseTime);
-    f("releaseBelowAttackers", releaseBelowAttackers);
+    GUNNER_FIELD(f, sightRange);
+    GUNNER_FIELD(f, releaseTime);
+    GUNNER_FIELD(f, releaseBelowAttackers);
 }
 
 void PatrolSearch::OnStart() {

@@ -9,10 +9,10 @@ using namespace engine;
 
 void Spawner::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("Objectman", Objectman);
-    f.Bounded("timeSpawnMax", timeSpawnMax, 0, kMaxFrames);
-    f.Bounded("enemyCount", enemyCount, 0, kMaxEnemies);
-    f("radiun", radiun);
+    GUNNER_FIELD(f, Objectman);
+    GUNNER_BOUNDED_FIELD(f, timeSpawnMax, 0, kMaxFrames);
+    GUNNER_BOUNDED_FIELD(f, enemyCount, 0, kMaxEnemies);
+    GUNNER_FIELD(f, radiun);
 }
 
 void Spawner::OnStart() {

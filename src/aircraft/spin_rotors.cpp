@@ -6,9 +6,9 @@ using namespace engine;
 
 void SpinRotors::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("forwardPropellers", forwardPropellers);
-    f("rotorAxis", rotorAxis);
-    f("propellerRPM", propellerRPM);
+    GUNNER_FIELD(f, forwardPropellers);
+    GUNNER_FIELD(f, rotorAxis);
+    GUNNER_FIELD(f, propellerRPM);
 }
 
 void SpinRotors::OnStart() {}

@@ -9,9 +9,9 @@ using namespace engine;
 
 void AutoDestroy::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("m_TimeOut", m_TimeOut);
-    f("m_DetachChildren", m_DetachChildren);
-    f("m_WaterSoundFX", m_WaterSoundFX);
+    GUNNER_FIELD(f, m_TimeOut);
+    GUNNER_FIELD(f, m_DetachChildren);
+    GUNNER_FIELD(f, m_WaterSoundFX);
 }
 
 void AutoDestroy::DescribeMethods(MethodTable& m) {

@@ -9,9 +9,9 @@ using namespace engine;
 
 void BombScript::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("doBomb", doBomb);
-    f("velocity", velocity);
-    f("target", target);
+    GUNNER_FIELD(f, doBomb);
+    GUNNER_FIELD(f, velocity);
+    GUNNER_FIELD(f, target);
 }
 
 void BombScript::DescribeMethods(MethodTable& m) {

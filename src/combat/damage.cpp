@@ -14,15 +14,15 @@ using namespace engine;
 
 void Damage::Describe(Fields& f) {
     DamageBase::Describe(f);
-    f("Explosive", Explosive);
-    f("ExplosionRadius", ExplosionRadius);
-    f("ExplosionForce", ExplosionForce);
-    f("HitedActive", HitedActive);
-    f("TimeActive", TimeActive);
-    f("RandomTimeActive", RandomTimeActive);
-    f("DestroyAfterObject", DestroyAfterObject);
-    f("DestryAfterDuration", DestryAfterDuration);
-    f("m_WaterSplashPrefab", m_WaterSplashPrefab);
+    GUNNER_FIELD(f, Explosive);
+    GUNNER_FIELD(f, ExplosionRadius);
+    GUNNER_FIELD(f, ExplosionForce);
+    GUNNER_FIELD(f, HitedActive);
+    GUNNER_FIELD(f, TimeActive);
+    GUNNER_FIELD(f, RandomTimeActive);
+    GUNNER_FIELD(f, DestroyAfterObject);
+    GUNNER_FIELD(f, DestryAfterDuration);
+    GUNNER_FIELD(f, m_WaterSplashPrefab);
 }
 
 void Damage::DescribeMethods(MethodTable& m) {

@@ -8,10 +8,10 @@ using namespace engine;
 
 void DamageBase::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("Effect", Effect);
-    f("LifeTimeEffect", LifeTimeEffect);
-    f("Owner", Owner);
-    f("Damage", Damage);
+    GUNNER_FIELD(f, Effect);
+    GUNNER_FIELD(f, LifeTimeEffect);
+    GUNNER_FIELD(f, Owner);
+    GUNNER_FIELD(f, Damage);
 }
 
 void DamageBase::DescribeMethods(MethodTable& m) {

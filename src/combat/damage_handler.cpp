@@ -28,18 +28,18 @@ constexpr int kLocalPlayerLayer = 30;
 
 void DamageHandler::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("MaxHealth", MaxHealth);
-    f("DeathEffect", DeathEffect);
-    f("MinDeathDelay", MinDeathDelay);
-    f("MaxDeathDelay", MaxDeathDelay);
-    f("m_CurrentHealth", m_CurrentHealth);
-    f("Respawns", Respawns);
-    f("MinRespawnTime", MinRespawnTime);
-    f("MaxRespawnTime", MaxRespawnTime);
-    f("RespawnCheckRadius", RespawnCheckRadius);
-    f("DeathSound", DeathSound);
-    f("RespawnSound", RespawnSound);
-    f("DeathReplacement", DeathReplacement);
+    GUNNER_FIELD(f, MaxHealth);
+    GUNNER_FIELD(f, DeathEffect);
+    GUNNER_FIELD(f, MinDeathDelay);
+    GUNNER_FIELD(f, MaxDeathDelay);
+    GUNNER_FIELD(f, m_CurrentHealth);
+    GUNNER_FIELD(f, Respawns);
+    GUNNER_FIELD(f, MinRespawnTime);
+    GUNNER_FIELD(f, MaxRespawnTime);
+    GUNNER_FIELD(f, RespawnCheckRadius);
+    GUNNER_FIELD(f, DeathSound);
+    GUNNER_FIELD(f, RespawnSound);
+    GUNNER_FIELD(f, DeathReplacement);
 }
 
 void DamageHandler::DescribeMethods(MethodTable& m) {

@@ -8,7 +8,7 @@ using namespace engine;
 
 void EnemyDead::Describe(Fields& f) {
     FlightOnDead::Describe(f);
-    f("ScoreAdd", ScoreAdd);
+    GUNNER_FIELD(f, ScoreAdd);
 }
 
 void EnemyDead::OnDead(GameObject* killer) {

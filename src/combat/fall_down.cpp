@@ -25,11 +25,11 @@ constexpr float kSideSpeed = 10;
 
 void FallDown::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("m_TypeOfPlane", m_TypeOfPlane);
-    f("explosion", explosion);
-    f("waterParticle", waterParticle);
-    f("brokenParticleEffect", brokenParticleEffect);
-    f("m_ExplosionSoundFx", m_ExplosionSoundFx);
+    GUNNER_FIELD(f, m_TypeOfPlane);
+    GUNNER_FIELD(f, explosion);
+    GUNNER_FIELD(f, waterParticle);
+    GUNNER_FIELD(f, brokenParticleEffect);
+    GUNNER_FIELD(f, m_ExplosionSoundFx);
 }
 
 void FallDown::DescribeMethods(MethodTable& m) {

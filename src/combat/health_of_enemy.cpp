@@ -4,7 +4,7 @@ namespace game {
 
 void HealthOfEnemy::Describe(engine::Fields& f) {
     Behaviour::Describe(f);
-    f("HPOfEnemy", HPOfEnemy);
+    GUNNER_FIELD(f, HPOfEnemy);
 }
 
 }  // namespace game

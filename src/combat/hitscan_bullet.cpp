@@ -12,11 +12,11 @@ using namespace engine;
 
 void HitscanBullet::Describe(Fields& f) {
     ImpactRound::Describe(f);
-    f("m_SmokePrefab", m_SmokePrefab);
-    f("Projectile", Projectile);
-    f("Speed", Speed);
-    f("SpeedMax", SpeedMax);
-    f("SpeedMult", SpeedMult);
+    GUNNER_FIELD(f, m_SmokePrefab);
+    GUNNER_FIELD(f, Projectile);
+    GUNNER_FIELD(f, Speed);
+    GUNNER_FIELD(f, SpeedMax);
+    GUNNER_FIELD(f, SpeedMult);
 }
 
 void HitscanBullet::OnStart() {

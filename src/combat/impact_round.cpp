@@ -11,16 +11,16 @@ using namespace engine;
 
 void ImpactRound::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("Damage", Damage);
-    f("DamageMethodName", DamageMethodName);
-    f("m_SparkFactor", m_SparkFactor);
-    f("m_ImpactPrefab", m_ImpactPrefab);
-    f("m_DustPrefab", m_DustPrefab);
-    f("m_SparkPrefab", m_SparkPrefab);
-    f("m_DebrisPrefab", m_DebrisPrefab);
-    f("m_WaterSplashPrefab", m_WaterSplashPrefab);
-    f("m_ImpactSounds", m_ImpactSounds);
-    f("SoundImpactPitch", SoundImpactPitch);
+    GUNNER_FIELD(f, Damage);
+    GUNNER_FIELD(f, DamageMethodName);
+    GUNNER_FIELD(f, m_SparkFactor);
+    GUNNER_FIELD(f, m_ImpactPrefab);
+    GUNNER_FIELD(f, m_DustPrefab);
+    GUNNER_FIELD(f, m_SparkPrefab);
+    GUNNER_FIELD(f, m_DebrisPrefab);
+    GUNNER_FIELD(f, m_WaterSplashPrefab);
+    GUNNER_FIELD(f, m_ImpactSounds);
+    GUNNER_FIELD(f, SoundImpactPitch);
 }
 
 void ImpactRound::SpawnImpactEffects(Vec3 position, Quat rotation, const GameObject& hit) const {

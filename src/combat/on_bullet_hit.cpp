@@ -12,7 +12,7 @@ using namespace engine;
 
 void OnBulletHit::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("bigDamage", bigDamage);
+    GUNNER_FIELD(f, bigDamage);
 }
 
 void OnBulletHit::DescribeMethods(MethodTable& m) {

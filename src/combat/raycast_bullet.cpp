@@ -27,11 +27,11 @@ constexpr int kLocalPlayerLayer = 30;
 
 void RaycastBullet::Describe(Fields& f) {
     ImpactRound::Describe(f);
-    f("IgnoreLocalPlayer", IgnoreLocalPlayer);
-    f("Range", Range);
-    f("Force", Force);
-    f("NoDecalOnTheseLayers", NoDecalOnTheseLayers);
-    f("m_BulletTrail", m_BulletTrail);
+    GUNNER_FIELD(f, IgnoreLocalPlayer);
+    GUNNER_FIELD(f, Range);
+    GUNNER_FIELD(f, Force);
+    GUNNER_FIELD(f, NoDecalOnTheseLayers);
+    GUNNER_FIELD(f, m_BulletTrail);
 }
 
 void RaycastBullet::DescribeMethods(MethodTable& m) {

@@ -6,7 +6,7 @@ using namespace engine;
 
 void TimeKiller::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("lifeTime", lifeTime);
+    GUNNER_FIELD(f, lifeTime);
 }
 
 void TimeKiller::OnEnable() {

@@ -12,11 +12,11 @@ using namespace engine;
 
 void TorpedoScript::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("doBomb", doBomb);
-    f("velocity", velocity);
-    f("target", target);
-    f("waterParticle", waterParticle);
-    f("waterSplash", waterSplash);
+    GUNNER_FIELD(f, doBomb);
+    GUNNER_FIELD(f, velocity);
+    GUNNER_FIELD(f, target);
+    GUNNER_FIELD(f, waterParticle);
+    GUNNER_FIELD(f, waterSplash);
 }
 
 void TorpedoScript::DescribeMethods(MethodTable& m) {

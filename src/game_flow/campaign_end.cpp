@@ -14,10 +14,10 @@ using namespace engine;
 
 void CampaignEnd::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("resultPanel", resultPanel);
-    f("campaignPanel", campaignPanel);
-    f("scoreLabel", scoreLabel);
-    f("killLabel", killLabel);
+    GUNNER_FIELD(f, resultPanel);
+    GUNNER_FIELD(f, campaignPanel);
+    GUNNER_FIELD(f, scoreLabel);
+    GUNNER_FIELD(f, killLabel);
 }
 
 void CampaignEnd::DescribeMethods(MethodTable& m) {

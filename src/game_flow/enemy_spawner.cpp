@@ -8,14 +8,14 @@ using namespace engine;
 
 void EnemySpawner::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("Enabled", Enabled);
-    f("Objectman", Objectman);
-    f.Bounded("timeSpawn", timeSpawn, 0, kMaxSeconds);
-    f.Bounded("enemyCount", enemyCount, 0, kMaxEnemies);
-    f("radius", radius);
-    f("Tag", Tag);
-    f("Type", Type);
-    f("count", count);
+    GUNNER_FIELD(f, Enabled);
+    GUNNER_FIELD(f, Objectman);
+    GUNNER_BOUNDED_FIELD(f, timeSpawn, 0, kMaxSeconds);
+    GUNNER_BOUNDED_FIELD(f, enemyCount, 0, kMaxEnemies);
+    GUNNER_FIELD(f, radius);
+    GUNNER_FIELD(f, Tag);
+    GUNNER_FIELD(f, Type);
+    GUNNER_FIELD(f, count);
 }
 
 void EnemySpawner::OnStart() {

@@ -22,10 +22,10 @@ GameManager::GameManager() {
 
 void GameManager::Describe(Fields& f) {
     ManagerBase::Describe(f);
-    f("timeTemp", timeTemp);
-    f("goingToGame", goingToGame);
-    f("loadingPanel", loadingPanel);
-    f("privacyUrl", privacyUrl);
+    GUNNER_FIELD(f, timeTemp);
+    GUNNER_FIELD(f, goingToGame);
+    GUNNER_FIELD(f, loadingPanel);
+    GUNNER_FIELD(f, privacyUrl);
 }
 
 void GameManager::DescribeMethods(MethodTable& m) {

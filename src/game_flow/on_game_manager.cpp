@@ -18,7 +18,7 @@ using namespace engine;
 
 void OnGameManager::Describe(Fields& f) {
     ManagerBase::Describe(f);
-    f("healthbar", healthbar);
+    GUNNER_FIELD(f, healthbar);
     f("counterEnabled", counter.enabled);
     f("counterCount", counter.count);
 }

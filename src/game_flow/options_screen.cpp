@@ -79,20 +79,20 @@ float StepOf(float value, float step) {
 
 void OptionsScreen::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("panel", panel);
-    f("sensitivitySlider", sensitivitySlider);
-    f("sensitivityValue", sensitivityValue);
-    f("invertButton", invertButton);
-    f("volumeSlider", volumeSlider);
-    f("volumeValue", volumeValue);
-    f("fullscreenButton", fullscreenButton);
-    f("graphicsButton", graphicsButton);
-    f("graphicsLine", graphicsLine);
-    f("tiltButton", tiltButton);
-    f("swipeButton", swipeButton);
-    f("modeLine", modeLine);
-    f("keysPanel", keysPanel);
-    f("keyButtons", keyButtons);
+    GUNNER_FIELD(f, panel);
+    GUNNER_FIELD(f, sensitivitySlider);
+    GUNNER_FIELD(f, sensitivityValue);
+    GUNNER_FIELD(f, invertButton);
+    GUNNER_FIELD(f, volumeSlider);
+    GUNNER_FIELD(f, volumeValue);
+    GUNNER_FIELD(f, fullscreenButton);
+    GUNNER_FIELD(f, graphicsButton);
+    GUNNER_FIELD(f, graphicsLine);
+    GUNNER_FIELD(f, tiltButton);
+    GUNNER_FIELD(f, swipeButton);
+    GUNNER_FIELD(f, modeLine);
+    GUNNER_FIELD(f, keysPanel);
+    GUNNER_FIELD(f, keyButtons);
 }
 
 void OptionsScreen::DescribeMethods(MethodTable& m) {

@@ -26,7 +26,7 @@ bool LevelRuns(const OnGameManager& level) {
 
 void PlayShortcuts::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("navigator", navigator);
+    GUNNER_FIELD(f, navigator);
 }
 
 void PlayShortcuts::OnFrame() {

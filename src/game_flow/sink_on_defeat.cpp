@@ -15,11 +15,11 @@ using namespace engine;
 
 void SinkOnDefeat::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("sinkSpeed", sinkSpeed);
-    f("listRate", listRate);
-    f("maxList", maxList);
-    f("maxDepth", maxDepth);
-    f("underwaterView", underwaterView);
+    GUNNER_FIELD(f, sinkSpeed);
+    GUNNER_FIELD(f, listRate);
+    GUNNER_FIELD(f, maxList);
+    GUNNER_FIELD(f, maxDepth);
+    GUNNER_FIELD(f, underwaterView);
 }
 
 void SinkOnDefeat::OnStart() {

@@ -15,11 +15,11 @@ constexpr float kFarthest = 2147483648.0f;
 
 void AITurret::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("TargetTag", TargetTag);
-    f("m_LockAxisX", m_LockAxisX);
-    f("m_LockAxisY", m_LockAxisY);
-    f("m_LockAxisZ", m_LockAxisZ);
-    f("m_lookRotationSpeed", m_lookRotationSpeed);
+    GUNNER_FIELD(f, TargetTag);
+    GUNNER_FIELD(f, m_LockAxisX);
+    GUNNER_FIELD(f, m_LockAxisY);
+    GUNNER_FIELD(f, m_LockAxisZ);
+    GUNNER_FIELD(f, m_lookRotationSpeed);
 }
 
 void AITurret::OnCreate() {

@@ -11,8 +11,8 @@ using namespace engine;
 
 void ClearOfRadar::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("followers", followers);
-    f("margin", margin);
+    GUNNER_FIELD(f, followers);
+    GUNNER_FIELD(f, margin);
 }
 
 void ClearOfRadar::OnStart() {

@@ -17,9 +17,9 @@ constexpr float kNearestAttack = 30;
 
 void EnemyTurret::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("ViewRange", ViewRange);
-    f("AimSpeed", AimSpeed);
-    f("WakeInterval", WakeInterval);
+    GUNNER_FIELD(f, ViewRange);
+    GUNNER_FIELD(f, AimSpeed);
+    GUNNER_FIELD(f, WakeInterval);
 }
 
 void EnemyTurret::OnCreate() {

@@ -17,7 +17,7 @@ constexpr float kLayoutHeight = 800;
 
 void GuiScale::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("hlineFont", hlineFont);
+    GUNNER_FIELD(f, hlineFont);
 }
 
 void GuiScale::OnStart() {

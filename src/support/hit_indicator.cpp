@@ -29,18 +29,18 @@ float FadeAt(float age, float lifetime) {
 
 void HitIndicator::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("hitTexture", hitTexture);
-    f("impactTexture", impactTexture);
-    f("impactColor", impactColor);
-    f("impactTime", impactTime);
-    f("impactSize", impactSize);
-    f("hitColor", hitColor);
-    f("killColor", killColor);
-    f("hitMarkerTime", hitMarkerTime);
-    f("killTime", killTime);
-    f("hitMarkerSize", hitMarkerSize);
-    f("killFontSize", killFontSize);
-    f("killRise", killRise);
+    GUNNER_FIELD(f, hitTexture);
+    GUNNER_FIELD(f, impactTexture);
+    GUNNER_FIELD(f, impactColor);
+    GUNNER_FIELD(f, impactTime);
+    GUNNER_FIELD(f, impactSize);
+    GUNNER_FIELD(f, hitColor);
+    GUNNER_FIELD(f, killColor);
+    GUNNER_FIELD(f, hitMarkerTime);
+    GUNNER_FIELD(f, killTime);
+    GUNNER_FIELD(f, hitMarkerSize);
+    GUNNER_FIELD(f, killFontSize);
+    GUNNER_FIELD(f, killRise);
 }
 
 bool HitIndicator::showingHit() const {

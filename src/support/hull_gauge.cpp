@@ -17,13 +17,13 @@ using namespace engine;
 
 void HullGauge::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("healthBar", healthBar);
-    f("soundColor", soundColor);
-    f("wornColor", wornColor);
-    f("criticalColor", criticalColor);
-    f("soundFrom", soundFrom);
-    f("criticalBelow", criticalBelow);
-    f("fontSize", fontSize);
+    GUNNER_FIELD(f, healthBar);
+    GUNNER_FIELD(f, soundColor);
+    GUNNER_FIELD(f, wornColor);
+    GUNNER_FIELD(f, criticalColor);
+    GUNNER_FIELD(f, soundFrom);
+    GUNNER_FIELD(f, criticalBelow);
+    GUNNER_FIELD(f, fontSize);
 }
 
 Color HullGauge::ColorFor(float value) const {

@@ -11,8 +11,8 @@ using namespace engine;
 
 void PlayerManager::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("PlayerControl", PlayerControl);
-    f("Indicate", Indicate);
+    GUNNER_FIELD(f, PlayerControl);
+    GUNNER_FIELD(f, Indicate);
 }
 
 void PlayerManager::OnCreate() {

@@ -19,12 +19,12 @@ using namespace engine;
 
 void RadarLegend::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("ranges", ranges);
-    f("enemyTag", enemyTag);
-    f("labelColor", labelColor);
-    f("nearestColor", nearestColor);
-    f("fontSize", fontSize);
-    f("nearestRing", nearestRing);
+    GUNNER_FIELD(f, ranges);
+    GUNNER_FIELD(f, enemyTag);
+    GUNNER_FIELD(f, labelColor);
+    GUNNER_FIELD(f, nearestColor);
+    GUNNER_FIELD(f, fontSize);
+    GUNNER_FIELD(f, nearestRing);
 }
 
 void RadarLegend::OnGui() {

@@ -24,20 +24,20 @@ bool MissionPaused() {
 
 void RadarSystem::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("Size", Size);
-    f("Distance", Distance);
-    f("Navtexture", Navtexture);
-    f("EnemyTag", EnemyTag);
-    f("NavCompass", NavCompass);
-    f("NavBG", NavBG);
-    f("PositionOffset", PositionOffset);
-    f("PositionAlignment", PositionAlignment);
-    f("Scale", Scale);
-    f("ScaleIndicator", ScaleIndicator);
-    f("MapRotation", MapRotation);
-    f("Player", Player);
-    f("Show", Show);
-    f("ColorMult", ColorMult);
+    GUNNER_FIELD(f, Size);
+    GUNNER_FIELD(f, Distance);
+    GUNNER_FIELD(f, Navtexture);
+    GUNNER_FIELD(f, EnemyTag);
+    GUNNER_FIELD(f, NavCompass);
+    GUNNER_FIELD(f, NavBG);
+    GUNNER_FIELD(f, PositionOffset);
+    GUNNER_FIELD(f, PositionAlignment);
+    GUNNER_FIELD(f, Scale);
+    GUNNER_FIELD(f, ScaleIndicator);
+    GUNNER_FIELD(f, MapRotation);
+    GUNNER_FIELD(f, Player);
+    GUNNER_FIELD(f, Show);
+    GUNNER_FIELD(f, ColorMult);
 }
 
 void RadarSystem::OnStart() {

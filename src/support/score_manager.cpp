@@ -10,8 +10,8 @@ using namespace engine;
 
 void ScoreManager::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("currentPoints", currentPoints);
-    f("m_ScoreLabel", m_ScoreLabel);
+    GUNNER_FIELD(f, currentPoints);
+    GUNNER_FIELD(f, m_ScoreLabel);
 }
 
 void ScoreManager::DescribeMethods(MethodTable& m) {

@@ -22,10 +22,10 @@ constexpr Color kWhite{1, 1, 1, 1};
 
 void SimpleHUD::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("DamageFlashTexture", DamageFlashTexture);
-    f("ShowHUD", ShowHUD);
-    f("healthBar", healthBar);
-    f("smokeImpact", smokeImpact);
+    GUNNER_FIELD(f, DamageFlashTexture);
+    GUNNER_FIELD(f, ShowHUD);
+    GUNNER_FIELD(f, healthBar);
+    GUNNER_FIELD(f, smokeImpact);
 }
 
 void SimpleHUD::OnCreate() {

@@ -6,14 +6,14 @@ using namespace engine;
 
 void SoundController::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("m_ChopperFlySound", m_ChopperFlySound);
-    f("m_ChopperExplosionSound", m_ChopperExplosionSound);
-    f("m_ChopperFireSound", m_ChopperFireSound);
-    f("m_FlighterFlySound", m_FlighterFlySound);
-    f("m_FlighterExplosionSound", m_FlighterExplosionSound);
-    f("m_FlighterFireSound", m_FlighterFireSound);
-    f("m_FalldownWaterSound", m_FalldownWaterSound);
-    f("m_BulletSound", m_BulletSound);
+    GUNNER_FIELD(f, m_ChopperFlySound);
+    GUNNER_FIELD(f, m_ChopperExplosionSound);
+    GUNNER_FIELD(f, m_ChopperFireSound);
+    GUNNER_FIELD(f, m_FlighterFlySound);
+    GUNNER_FIELD(f, m_FlighterExplosionSound);
+    GUNNER_FIELD(f, m_FlighterFireSound);
+    GUNNER_FIELD(f, m_FalldownWaterSound);
+    GUNNER_FIELD(f, m_BulletSound);
 }
 
 }  // namespace game

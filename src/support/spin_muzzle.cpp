@@ -9,7 +9,7 @@ using namespace engine;
 
 void SpinMuzzle::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("rotationSpeed", rotationSpeed);
+    GUNNER_FIELD(f, rotationSpeed);
 }
 
 void SpinMuzzle::OnStart() {

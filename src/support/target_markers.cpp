@@ -44,22 +44,22 @@ Vec2 ScreenOf(const Camera& camera, Vec3 point, float height, float& depth) {
 
 void TargetMarkers::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("enemyTag", enemyTag);
-    f("arrowTexture", arrowTexture);
-    f("leadTexture", leadTexture);
-    f("markerColor", markerColor);
-    f("nearestColor", nearestColor);
-    f("leadColor", leadColor);
-    f("onTargetColor", onTargetColor);
-    f("markerSize", markerSize);
-    f("nearestMarkerSize", nearestMarkerSize);
-    f("arrowSize", arrowSize);
-    f("nearestArrowSize", nearestArrowSize);
-    f("edgeInset", edgeInset);
-    f("topInset", topInset);
-    f("leadSize", leadSize);
-    f("fontSize", fontSize);
-    f("aircraftSpan", aircraftSpan);
+    GUNNER_FIELD(f, enemyTag);
+    GUNNER_FIELD(f, arrowTexture);
+    GUNNER_FIELD(f, leadTexture);
+    GUNNER_FIELD(f, markerColor);
+    GUNNER_FIELD(f, nearestColor);
+    GUNNER_FIELD(f, leadColor);
+    GUNNER_FIELD(f, onTargetColor);
+    GUNNER_FIELD(f, markerSize);
+    GUNNER_FIELD(f, nearestMarkerSize);
+    GUNNER_FIELD(f, arrowSize);
+    GUNNER_FIELD(f, nearestArrowSize);
+    GUNNER_FIELD(f, edgeInset);
+    GUNNER_FIELD(f, topInset);
+    GUNNER_FIELD(f, leadSize);
+    GUNNER_FIELD(f, fontSize);
+    GUNNER_FIELD(f, aircraftSpan);
 }
 
 const TargetMarkers::Target* TargetMarkers::nearest() const {

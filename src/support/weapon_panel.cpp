@@ -18,11 +18,11 @@ using namespace engine;
 
 void WeaponPanel::Describe(Fields& f) {
     Behaviour::Describe(f);
-    f("caption", caption);
-    f("weaponNames", weaponNames);
-    f("shownNames", shownNames);
-    f("hintColor", hintColor);
-    f("hintFontSize", hintFontSize);
+    GUNNER_FIELD(f, caption);
+    GUNNER_FIELD(f, weaponNames);
+    GUNNER_FIELD(f, shownNames);
+    GUNNER_FIELD(f, hintColor);
+    GUNNER_FIELD(f, hintFontSize);
 }
 
 std::string WeaponPanel::Shown(const std::string& weaponName) const {
