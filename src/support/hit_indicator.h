@@ -15,9 +15,9 @@ public:
     engine::AssetRef<engine::Texture> hitTexture;
     // Drawn additively bright at the point struck, a few pixels across at any range.
     engine::AssetRef<engine::Texture> impactTexture;
-    engine::Color impactColor{1.0f, 0.9f, 0.55f, 1};
+    engine::Color impactColor{1.0f, 0.9f, 0.55f, 0.8f};
     float impactTime = 0.15f;
-    float impactSize = 18;
+    float impactSize = 10;
     engine::Color hitColor{1, 1, 1, 0.95f};
     engine::Color killColor{1.0f, 0.82f, 0.3f, 1};
     // Seconds each shows.

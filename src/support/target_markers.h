@@ -41,7 +41,7 @@ public:
     float edgeInset = 24;
     // Arrows toward aircraft overhead keep below the HUD's top row (status, score, pause).
     float topInset = 100;
-    float leadSize = 22;
+    float leadSize = 30;
     float fontSize = 12;
     // Wingspan taken for an aircraft, in world units, to size its bracket.
     float aircraftSpan = 14;

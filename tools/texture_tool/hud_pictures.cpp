@@ -121,12 +121,11 @@ void PaintAimMarks(Output& out) {
     FillPolygon(arrow, {{16, 4}, {28, 25}, {16, 19.5f}, {4, 25}}, Solid(white));
     out.Save("aim_arrow", arrow);
 
+    // A thin open ring: the aircraft it leads often sits inside it and must show through.
     Picture lead(32, 32);
     const Point c{16, 16};
-    FillRing(lead, c, 9, 14, Solid(edge));
-    FillRing(lead, c, 10, 13, Solid(white));
-    FillPolygon(lead, Ellipse(c, 3, 3, 12), Solid(edge));
-    FillPolygon(lead, Ellipse(c, 2, 2, 12), Solid(white));
+    FillRing(lead, c, 12, 15, Solid(edge));
+    FillRing(lead, c, 12.8f, 14.2f, Solid(white));
     out.Save("aim_lead", lead);
 
     // Four short strokes on the diagonals, clear of the crosshair's ring.
