@@ -1,5 +1,6 @@
 #include "platform/core/world.h"
 
+#include "platform/core/assertion.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/blueprint.h"
 
@@ -41,6 +42,7 @@ GameObject* World::Clone(const Template& blueprint) {
 }
 
 GameObject* World::Clone(const GameObject& original, Vec3 position, Quat rotation) {
+    GUNNER_ASSERT(original.world() == this, "Clone of an object this world does not hold");
     ObjectTree tree = CopyTree(original, this);
     GameObject& root = *tree.root();
     root.SetName(original.name() + "(Clone)");

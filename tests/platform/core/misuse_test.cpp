@@ -57,6 +57,11 @@ const Misuse kMisuses[] = {
          (void)(*gone).name();
      },
      "handle read while empty"},
+    {"CloneObjectOfAnotherWorld",
+     [](World& home, World& other) {
+         home.Clone(other.CreateObject("Stranger"), Vec3(0), Quat(1, 0, 0, 0));
+     },
+     "Clone of an object this world does not hold"},
     {"ParentAcrossWorlds",
      [](World& home, World& other) {
          home.CreateObject("Child").transform().SetParent(
