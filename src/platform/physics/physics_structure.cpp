@@ -57,6 +57,9 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& world)
     configuration.setPlaneConvexMultipointIterations();
     configuration.setConvexConvexMultipointIterations();
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    // Pairs are found once per step, not again each time a moved body's bounds are set: in a
+    // crowd every body moves every frame, and each update would look up all its pairs anew.
+    broadphase.m_deferedcollide = true;
     bullet.setGravity(ToBullet(world.gravity));
 }
 
