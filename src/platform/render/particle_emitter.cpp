@@ -57,11 +57,8 @@ void ParticleEmitter::OnFrame() {
         emitterVelocity_ = (transform().position() - lastPosition_) / dt;
         lastPosition_ = transform().position();
     }
-    Advance(dt, force, damping);
-    for (Particle& p : particles_) {
-        p.size = std::max(0.0f, p.size * (1 + sizeGrow * dt));
-        p.color = ColorAt(p.lifeFraction());
-    }
+    const float grow = 1 + sizeGrow * dt;
+    Advance(dt, force, damping, [grow](Particle& p) { p.size = std::max(0.0f, p.size * grow); });
     if (emit) {
         if (oneShot) {
             if (particles_.empty()) {
@@ -101,6 +98,10 @@ void ParticleEmitter::Spawn() {
     if (p.lifetime > 0 && particles_.size() < kMaxLiveParticles) {
         particles_.push_back(p);
     }
+}
+
+void ParticleEmitter::Restyle(Particle& p) const {
+    p.color = ColorAt(p.lifeFraction());
 }
 
 Color ParticleEmitter::ColorAt(float lifeFraction) const {

@@ -61,6 +61,7 @@ public:
 protected:
     void OnCreate() override;
     void OnFrame() override;
+    void Restyle(Particle& particle) const override;
 
 private:
     void Spawn();

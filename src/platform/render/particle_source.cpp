@@ -19,19 +19,24 @@ void ParticleSource::OnCreate() {
     random_.Seed(static_cast<std::uint32_t>(object().serial() * 2654435761u + 12345u));
 }
 
+const std::vector<Particle>& ParticleSource::particles() const {
+    if (!styled_) {
+        for (Particle& p : particles_) {
+            Restyle(p);
+        }
+        styled_ = true;
+    }
+    return particles_;
+}
+
+void ParticleSource::Restyle(Particle&) const {}
+
 Vec3 ParticleSource::WorldPosition(const Particle& particle) const {
     return useWorldSpace ? particle.position : transform().TransformPoint(particle.position);
 }
 
-void ParticleSource::Advance(float dt, Vec3 acceleration, float damping) {
-    const float keep = damping >= 1 ? 1.0f : std::pow(std::max(damping, 0.0f), dt);
-    for (Particle& p : particles_) {
-        p.age += dt;
-        p.velocity = (p.velocity + acceleration * dt) * keep;
-        p.position += p.velocity * dt;
-        p.rotation += p.angularVelocity * dt;
-    }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+float ParticleSource::Kept(float damping, float dt) {
+    return damping >= 1 ? 1.0f : std::pow(std::max(damping, 0.0f), dt);
 }
 
 Vec3 ParticleSource::SimulationPoint(Vec3 localPoint) const {

@@ -23,7 +23,8 @@ public:
 
     void Describe(Fields& fields) override;
 
-    const std::vector<Particle>& particles() const { return particles_; }
+    // The live particles, their colours and sizes brought up to date.
+    const std::vector<Particle>& particles() const;
     int particleCount() const { return static_cast<int>(particles_.size()); }
     // Where a particle is in the world.
     Vec3 WorldPosition(const Particle& particle) const;
@@ -33,8 +34,13 @@ public:
 protected:
     void OnCreate() override;
 
-    // Ages and moves every particle and drops the dead ones.
-    void Advance(float dt, Vec3 acceleration, float damping);
+    // Ages and moves every particle, drops the dead ones and lets `alsoEach` change each one
+    // left, all in one pass over the particles.
+    template <class AlsoEach>
+    void Advance(float dt, Vec3 acceleration, float damping, AlsoEach alsoEach);
+    // Sets what of a particle follows from its age alone (colour, and size where it does):
+    // worked out only when the particles are looked at, as a world without a screen never does.
+    virtual void Restyle(Particle& particle) const;
     // A point of the emitter's own space in the space particles live in.
     Vec3 SimulationPoint(Vec3 localPoint) const;
     // A direction of the emitter's own space in the space particles live in.
@@ -44,8 +50,34 @@ protected:
     // A number between a and b, whichever is larger.
     float RandomBetween(float a, float b);
 
-    std::vector<Particle> particles_;
+    // Mutable: bringing the looks up to date on reading changes nothing the effect shows.
+    mutable std::vector<Particle> particles_;
     Random random_;
+
+private:
+    // How much of its velocity a particle keeps over dt.
+    static float Kept(float damping, float dt);
+
+    mutable bool styled_ = true;
 };
+
+template <class AlsoEach>
+void ParticleSource::Advance(float dt, Vec3 acceleration, float damping, AlsoEach alsoEach) {
+    const float keep = Kept(damping, dt);
+    auto alive = particles_.begin();
+    for (Particle& p : particles_) {
+        p.age += dt;
+        if (p.age >= p.lifetime) {
+            continue;
+        }
+        p.velocity = (p.velocity + acceleration * dt) * keep;
+        p.position += p.velocity * dt;
+        p.rotation += p.angularVelocity * dt;
+        alsoEach(p);
+        *alive++ = p;
+    }
+    particles_.erase(alive, particles_.end());
+    styled_ = false;
+}
 
 }  // namespace engine

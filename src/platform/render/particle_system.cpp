@@ -72,12 +72,7 @@ void ParticleSystem::OnFrame() {
 }
 
 void ParticleSystem::Simulate(float dt) {
-    Advance(dt, Vec3(0, -9.81f * gravityModifier, 0), 1);
-    for (Particle& p : particles_) {
-        const float t = p.lifeFraction();
-        p.color = Lerp(startColor, endColor, t);
-        p.size = p.startSize * Lerp(1.0f, endSizeScale, t);
-    }
+    Advance(dt, Vec3(0, -9.81f * gravityModifier, 0), 1, [](Particle&) {});
     if (!playing_) {
         return;
     }
@@ -90,6 +85,12 @@ void ParticleSystem::Simulate(float dt) {
     const int count = static_cast<int>(pending_);
     pending_ -= static_cast<float>(count);
     Emit(count);
+}
+
+void ParticleSystem::Restyle(Particle& p) const {
+    const float t = p.lifeFraction();
+    p.color = Lerp(startColor, endColor, t);
+    p.size = p.startSize * Lerp(1.0f, endSizeScale, t);
 }
 
 float ParticleSystem::Vary(float value) {

@@ -52,6 +52,7 @@ public:
 protected:
     void OnCreate() override;
     void OnFrame() override;
+    void Restyle(Particle& particle) const override;
 
 private:
     void Simulate(float dt);
