@@ -8,6 +8,11 @@
 
 namespace engine {
 
+ComponentType::ComponentType() {
+    static std::size_t made = 0;
+    index_ = made++;
+}
+
 std::unique_ptr<Component> ComponentType::Create() const {
     if (!factory_) {
         return nullptr;

@@ -23,6 +23,8 @@ public:
     // A new component of this class with its construction defaults.
     std::unique_ptr<Component> Create() const;
     bool creatable() const { return static_cast<bool>(factory_); }
+    // A small number of its own (0, 1, 2 ... in order of first use), for tables indexed by class.
+    std::size_t index() const { return index_; }
 
     // The one record of class T, made on first use.
     template <class T>
@@ -33,6 +35,9 @@ private:
     friend class ComponentTypeBuilder;
     friend class ComponentRegistry;
 
+    ComponentType();
+
+    std::size_t index_;
     std::string name_;
     MethodTable methods_;
     std::function<std::unique_ptr<Component>()> factory_;

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -107,10 +108,29 @@ T& GameObject::AddComponent(Args&&... args) {
     return added;
 }
 
+// dynamic_cast<T*>(component), with the answer remembered for each component class: frame
+// steps ask for components over and over, and a cast that fails walks the whole class tree.
+template <class T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        thread_local std::vector<signed char> isT;  // by class index: -1 not asked yet
+        const std::size_t index = component->type().index();
+        if (index >= isT.size()) {
+            isT.resize(index + 1, -1);
+        }
+        if (isT[index] < 0) {
+            isT[index] = dynamic_cast<T*>(component) != nullptr;
+        }
+        return isT[index] ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
-        if (auto* typed = dynamic_cast<T*>(c.get())) {
+        if (auto* typed = ComponentAs<T>(c.get())) {
             return typed;
         }
     }
@@ -121,7 +141,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_) {
-        if (auto* typed = dynamic_cast<T*>(c.get())) {
+        if (auto* typed = ComponentAs<T>(c.get())) {
             found.push_back(typed);
         }
     }
@@ -134,7 +154,7 @@ bool GameObject::VisitTree(bool includeInactive, Visit& visit) const {
         return true;
     }
     for (const auto& c : components_) {
-        if (auto* typed = dynamic_cast<T*>(c.get())) {
+        if (auto* typed = ComponentAs<T>(c.get())) {
             if (!visit(typed)) {
                 return false;
             }
