@@ -32,7 +32,7 @@ void EnemyWatch::Sample(World& world) {
         return;
     }
     levelTime_ = world.clock().time() - level->currentWaveStartTime;
-    GameObject* rig = world.FindWithTag("Player");
+    GameObject* rig = Rig(world);
     bool inRange = false;
     if (rig) {
         const Vec3 ship = rig->transform().position();
@@ -42,7 +42,7 @@ void EnemyWatch::Sample(World& world) {
                 break;
             }
         }
-        if (auto* hub = rig->GetComponent<PlayerEventHub>()) {
+        if (PlayerEventHub* hub = hub_.get()) {
             hull_ = hub->Health.Get();
         }
     }
@@ -59,6 +59,16 @@ void EnemyWatch::Sample(World& world) {
     } else if (level->OnGoingCleard) {
         outcome_ = "cleared";
     }
+}
+
+GameObject* EnemyWatch::Rig(World& world) {
+    GameObject* rig = rig_.get();
+    if (!rig || !rig->activeInHierarchy() || rig->tag() != "Player") {
+        rig = world.FindWithTag("Player");
+        rig_ = rig;
+        hub_ = rig ? rig->GetComponent<PlayerEventHub>() : nullptr;
+    }
+    return rig;
 }
 
 std::string EnemyWatch::LevelLine() const {

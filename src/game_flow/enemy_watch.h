@@ -13,8 +13,10 @@
 #include <vector>
 
 namespace engine {
+class GameObject;
+class PlayerEventHub;
 class World;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -37,9 +39,13 @@ public:
 
 private:
     std::string LevelLine() const;
+    // The player rig of the level, looked up again only when it has gone.
+    engine::GameObject* Rig(engine::World& world);
 
     std::vector<std::string> finished_;
     engine::Ref<OnGameManager> level_;
+    engine::Ref<engine::GameObject> rig_;
+    engine::Ref<engine::PlayerEventHub> hub_;
     int levelNumber_ = 0;
     std::string outcome_;
     float levelTime_ = 0;
