@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -40,7 +41,7 @@ namespace fs = std::filesystem;
 
 // The placed and spawnable make-up of a level, by the template each aircraft was copied from.
 struct MakeUp {
-    std::map<std::string, int> aircraft;  // template name -> aircraft in the air at the start
+    std::map<std::string, int> aircraft;  // kind -> aircraft in the air at the start
     int routes = 0;
     int searchers = 0;      // aircraft on a patrol route, searching for the ship
     int targets = 0;        // island installations the bombs can wreck
@@ -53,6 +54,16 @@ std::string TemplateOf(const GameObject& o) {
     std::string name = o.name();
     const auto clone = name.find("(Clone)");
     return clone == std::string::npos ? name : name.substr(0, clone);
+}
+
+// The kind of a placed aircraft: its name without the number that tells it from the others of
+// its group ("Wingman3" is a "Wingman").
+std::string KindOf(const GameObject& o) {
+    std::string name = TemplateOf(o);
+    while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back()))) {
+        name.pop_back();
+    }
+    return name;
 }
 
 class LevelScenes : public ::testing::Test {
@@ -82,7 +93,7 @@ protected:
         for (GameObject* enemy : world.FindAllWithTag("Enemy")) {
             ++m.aircraft[enemy->GetComponent<FlightController>() && enemy->name() != "helicopter"
                              ? "bomber"
-                             : TemplateOf(*enemy)];
+                             : KindOf(*enemy)];
             if (auto* search = enemy->GetComponent<game::PatrolSearch>();
                 search && search->searching()) {
                 ++m.searchers;
@@ -119,14 +130,18 @@ TEST_F(LevelScenes, EachLevelHoldsWhatItsBriefingPromises) {
         int routes, searchers, targets, armedBunkers, islandRaiders, minIslands;
     };
     const Case cases[] = {
-        // One fighter, approaching low.
-        {1, {{"LowFighter", 1}}, 0, 0, 0, 0, 0, 0},
-        // Two torpedo fighters looking for the ship along their routes.
-        {2, {{"SearcherEast", 1}, {"SearcherWest", 1}}, 2, 2, 0, 0, 0, 0},
-        // Islands around, and bombers breaking out of them (the rest come from the spawner).
-        {3, {{"bomber", 2}}, 0, 0, 0, 0, 0, 3},
-        // Eight bombers; half go for the bunkers and the water tower on the island.
-        {4, {{"bomber", 8}}, 0, 0, 4, 3, 4, 1},
+        // One fighter approaching low, its wingmen circling far out to keep two on the ship (so
+        // one is on its way from the start).
+        {1, {{"LowFighter", 1}, {"Wingman", 7}}, 1, 6, 0, 0, 0, 0},
+        // Two torpedo fighters looking for the ship along their routes; packs of hunters keep
+        // two on the ship, the first two of them already on their way.
+        {2, {{"SearcherEast", 1}, {"SearcherWest", 1}, {"Hunter", 7}}, 4, 7, 0, 0, 0, 0},
+        // Islands around, and bombers breaking out of them (the rest come from the spawner);
+        // fighters behind the islands, half breaking out with them, the rest held back.
+        {3, {{"bomber", 2}, {"BehindIsletFighter", 3}, {"BehindReefFighter", 3}}, 2, 3, 0, 0, 0, 3},
+        // Eight bombers; half go for the bunkers and the water tower on the island; an escort
+        // waits out of range.
+        {4, {{"bomber", 8}, {"Escort", 2}}, 1, 2, 4, 3, 4, 1},
         // Twenty fighters: the first wave in the air, three more held back on their routes.
         {5, {}, 3, 15, 0, 0, 0, 0},
     };
@@ -150,7 +165,12 @@ TEST_F(LevelScenes, EachLevelHoldsWhatItsBriefingPromises) {
 
 TEST_F(LevelScenes, TheAmbushBreaksOutToFourBombersAndTheLastLevelToTwentyFighters) {
     auto ambush = Start(3, 4.0f);
-    EXPECT_EQ(ambush->world().CountWithTag("Enemy"), 4);
+    int bombers = 0;
+    for (GameObject* enemy : ambush->world().FindAllWithTag("Enemy")) {
+        bombers += enemy->GetComponent<FlightController>() != nullptr;
+    }
+    EXPECT_EQ(bombers, 4);
+    EXPECT_EQ(ambush->world().CountWithTag("Enemy"), 10) << "four bombers and six fighters";
     ASSERT_TRUE(game::EnemySpawner::instance);
     EXPECT_FALSE(game::EnemySpawner::instance->Enabled);
 
