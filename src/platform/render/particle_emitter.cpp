@@ -45,10 +45,11 @@ void ParticleEmitter::OnCreate() {
 }
 
 void ParticleEmitter::Emit(int count) {
+    hasEmitted_ = hasEmitted_ || count > 0;
+    count = std::min(count, kMaxLiveParticles - particleCount());
     for (int i = 0; i < count; ++i) {
         Spawn();
     }
-    hasEmitted_ = hasEmitted_ || count > 0;
 }
 
 void ParticleEmitter::OnFrame() {
@@ -95,7 +96,7 @@ void ParticleEmitter::Spawn() {
     p.rotation = rndRotation ? random_.Range(0.0f, 360.0f) : 0;
     p.angularVelocity = angularVelocity + RandomBetween(-rndAngularVelocity, rndAngularVelocity);
     p.color = ColorAt(0);
-    if (p.lifetime > 0 && particles_.size() < kMaxLiveParticles) {
+    if (p.lifetime > 0 && particleCount() < kMaxLiveParticles) {
         particles_.push_back(p);
     }
 }

@@ -14,11 +14,6 @@ namespace engine {
 
 class ParticleEmitter : public ParticleSource {
 public:
-    // The most a file may ask for, per second (or at once for a one-shot emitter).
-    static constexpr float kMaxEmission = 10000;
-    // New particles wait while this many live.
-    static constexpr std::size_t kMaxLiveParticles = 20000;
-
     bool emit = true;
     float minSize = 0.1f;
     float maxSize = 0.1f;

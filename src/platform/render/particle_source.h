@@ -15,6 +15,11 @@ namespace engine {
 
 class ParticleSource : public Behaviour {
 public:
+    // The most a file may ask an effect to emit per second (or at once for a one-shot burst).
+    static constexpr float kMaxEmission = 10000;
+    // New particles wait while this many of one effect live.
+    static constexpr int kMaxLiveParticles = 20000;
+
     ParticleBlend blend = ParticleBlend::Alpha;
     // The particle's picture; a soft round puff when none.
     AssetRef<Texture> texture;

@@ -10,7 +10,7 @@ namespace engine {
 
 void ParticleSystem::Describe(Fields& fields) {
     ParticleSource::Describe(fields);
-    GUNNER_FIELD(fields, emissionRate);
+    GUNNER_BOUNDED_FIELD(fields, emissionRate, 0, kMaxEmission);
     GUNNER_FIELD(fields, startLifetime);
     GUNNER_FIELD(fields, startSpeed);
     GUNNER_FIELD(fields, startSize);
@@ -21,7 +21,7 @@ void ParticleSystem::Describe(Fields& fields) {
     GUNNER_FIELD(fields, gravityModifier);
     GUNNER_FIELD(fields, shapeAngle);
     GUNNER_FIELD(fields, shapeRadius);
-    GUNNER_FIELD(fields, maxParticles);
+    GUNNER_BOUNDED_FIELD(fields, maxParticles, 0, kMaxLiveParticles);
     GUNNER_FIELD(fields, loop);
     GUNNER_FIELD(fields, duration);
     GUNNER_FIELD(fields, playOnAwake);
@@ -41,9 +41,12 @@ void ParticleSystem::OnCreate() {
     if (playOnAwake) {
         Play();
         if (prewarm && loop) {
-            const float warm = startLifetime * (1 + std::max(randomness, 0.0f));
-            for (float t = 0; t < warm; t += 1.0f / 30) {
-                Simulate(1.0f / 30);
+            // As long as the longest life, in whole steps, and never more than a minute.
+            const float warm =
+                std::min(startLifetime * (1 + std::max(randomness, 0.0f)), kLongestWarm);
+            const int steps = warm > 0 ? static_cast<int>(std::ceil(warm * kWarmRate)) : 0;
+            for (int step = 0; step < steps; ++step) {
+                Simulate(1 / kWarmRate);
             }
         }
     }
@@ -62,6 +65,7 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::Emit(int count) {
+    count = std::min(count, maxParticles - particleCount());
     for (int i = 0; i < count; ++i) {
         Spawn();
     }
@@ -81,7 +85,10 @@ void ParticleSystem::Simulate(float dt) {
         Stop();
         return;
     }
-    pending_ += std::max(emissionRate, 0.0f) * dt * DrawDetail::ParticleShare(world());
+    // More than can live at once would be dropped anyway; held below that it stays a count.
+    pending_ =
+        std::min(pending_ + std::max(emissionRate, 0.0f) * dt * DrawDetail::ParticleShare(world()),
+                 static_cast<float>(kMaxLiveParticles));
     const int count = static_cast<int>(pending_);
     pending_ -= static_cast<float>(count);
     Emit(count);

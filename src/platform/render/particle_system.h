@@ -11,6 +11,10 @@ namespace engine {
 
 class ParticleSystem : public ParticleSource {
 public:
+    // A prewarm simulates at this many steps a second, for at most this many seconds.
+    static constexpr float kWarmRate = 30;
+    static constexpr float kLongestWarm = 60;
+
     float emissionRate = 10;
     float startLifetime = 2;
     float startSpeed = 5;

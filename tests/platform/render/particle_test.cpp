@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace engine;
 
 namespace {
@@ -156,16 +158,50 @@ TEST_F(NewerSystem, NeverHoldsMoreThanItsMaximum) {
     EXPECT_EQ(system.particleCount(), 7);
 }
 
-TEST(ParticleSystemPrewarm, StartsWithALifetimeOfParticlesAlready) {
-    World world;
+// A prewarmed looping system, made while its object is inactive so that the fields are set
+// before it starts.
+ParticleSystem& Prewarmed(World& world, float lifetime, float randomness = 0.25f) {
     GameObject& smoke = world.CreateObject("smoke");
     smoke.SetActive(false);
     auto& system = smoke.AddComponent<ParticleSystem>();
     system.emissionRate = 10;
-    system.startLifetime = 3;
+    system.startLifetime = lifetime;
+    system.randomness = randomness;
     system.prewarm = true;
     smoke.SetActive(true);
-    EXPECT_NEAR(system.particleCount(), 30, 3);
+    return system;
+}
+
+TEST(ParticleSystemPrewarm, StartsWithALifetimeOfParticlesAlready) {
+    World world;
+    EXPECT_NEAR(Prewarmed(world, 3).particleCount(), 30, 3);
+}
+
+TEST(ParticleSystemPrewarm, AnEndlessLifeWarmsForAMinuteAtMost) {
+    World world;
+    EXPECT_NEAR(Prewarmed(world, 1e7f, 0).particleCount(), 10 * ParticleSystem::kLongestWarm, 3);
+}
+
+// Bursts and rates of any size end at the effect's limit, without spawning past it.
+TEST(ParticleLimits, BurstsAndRatesOfAnySizeStopAtTheLimit) {
+    World world;
+    auto& emitter = world.CreateObject("smoke").AddComponent<ParticleEmitter>();
+    emitter.emit = false;
+    emitter.minEnergy = emitter.maxEnergy = 5;
+    emitter.Emit(std::numeric_limits<int>::max());
+    EXPECT_EQ(emitter.particleCount(), ParticleSource::kMaxLiveParticles);
+
+    auto& burst = world.CreateObject("fire").AddComponent<ParticleSystem>();
+    burst.emissionRate = 0;
+    burst.maxParticles = 300;
+    burst.Emit(std::numeric_limits<int>::max());
+    EXPECT_EQ(burst.particleCount(), 300);
+
+    auto& flood = world.CreateObject("flood").AddComponent<ParticleSystem>();
+    flood.emissionRate = 1e30f;  // set in code, past what a file may ask
+    flood.maxParticles = 500;
+    world.StepFrame(kDt);
+    EXPECT_EQ(flood.particleCount(), 500);
 }
 
 TEST_F(NewerSystem, WithoutLoopItStopsAfterOneDuration) {
