@@ -141,7 +141,7 @@ TEST_F(LevelScenes, EachLevelHoldsWhatItsBriefingPromises) {
         {3, {{"bomber", 2}, {"BehindIsletFighter", 3}, {"BehindReefFighter", 3}}, 2, 3, 0, 0, 0, 3},
         // Eight bombers; half go for the bunkers and the water tower on the island; an escort
         // waits out of range.
-        {4, {{"bomber", 8}, {"Escort", 2}}, 1, 2, 4, 3, 4, 1},
+        {4, {{"bomber", 8}, {"Escort", 3}}, 1, 3, 4, 3, 4, 1},
         // Twenty fighters: the first wave in the air, three more held back on their routes.
         {5, {}, 3, 15, 0, 0, 0, 0},
     };
