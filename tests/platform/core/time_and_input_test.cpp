@@ -130,4 +130,15 @@ TEST(InputScript, BadScriptsNameTheEvent) {
     EXPECT_EQ(error, "s.json: /events/0: needs \"at\" (seconds) or \"frame\"");
 }
 
+TEST(InputScript, TouchIdsThatAreNoWholeNumbersAreRefused) {
+    for (const char* id : {R"("x")", "null", "{}", "[]", "1.5", "1e300", "2147483648"}) {
+        std::string error;
+        EXPECT_FALSE(InputScript::Parse(
+            std::string(R"({ "events": [ { "at": 0, "touch": [1, 2], "id": )") + id + " } ] }",
+            "s.json", error))
+            << id;
+        EXPECT_EQ(error, "s.json: /events/0/id: expected the touch's whole number") << id;
+    }
+}
+
 }  // namespace
