@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 
 namespace game {
 
@@ -105,6 +106,14 @@ void TargetMarkers::OnFrame() {
 
 void TargetMarkers::Track() {
     const float dt = deltaTime();
+    // Last frame's entries by aircraft, so a sky full of them is matched in one pass.
+    std::unordered_map<const GameObject*, const Target*> last;
+    last.reserve(targets_.size());
+    for (const Target& before : targets_) {
+        if (const GameObject* aircraft = before.aircraft.get()) {
+            last.emplace(aircraft, &before);
+        }
+    }
     std::vector<Target> seen;
     for (GameObject* aircraft : world().FindAllWithTag(enemyTag)) {
         if (!aircraft->activeInHierarchy()) {
@@ -113,18 +122,16 @@ void TargetMarkers::Track() {
         Target t;
         t.aircraft = aircraft;
         t.position = aircraft->transform().position();
-        for (const Target& before : targets_) {
-            if (before.aircraft.get() == aircraft) {
-                if (dt > 0) {
-                    const Vec3 measured = (t.position - before.position) / dt;
-                    t.velocity =
-                        before.tracked ? Lerp(before.velocity, measured, kVelocityBlend) : measured;
-                    t.tracked = true;
-                } else {
-                    t.velocity = before.velocity;
-                    t.tracked = before.tracked;
-                }
-                break;
+        if (const auto found = last.find(aircraft); found != last.end()) {
+            const Target& before = *found->second;
+            if (dt > 0) {
+                const Vec3 measured = (t.position - before.position) / dt;
+                t.velocity =
+                    before.tracked ? Lerp(before.velocity, measured, kVelocityBlend) : measured;
+                t.tracked = true;
+            } else {
+                t.velocity = before.velocity;
+                t.tracked = before.tracked;
             }
         }
         seen.push_back(t);
