@@ -106,9 +106,7 @@ void PhysicsWorld::Impl::PlacePart(PhysicsBody& body, std::size_t part) {
                       current.getRotation().dot(local.getRotation()) > 1 - 1e-7f;
     if (!same) {
         s.compound->updateChildTransform(static_cast<int>(part), local, true);
-        if (s.inBullet) {
-            bullet.updateSingleAabb(s.rigid.get());
-        }
+        MarkBoundsStale(body);
     }
 }
 
@@ -145,11 +143,18 @@ void PhysicsWorld::Impl::Teleport(PhysicsBody& body) {
         s.rigid->setInterpolationWorldTransform(placement);
         s.rigid->activate(true);
     }
-    if (s.inBullet) {
-        bullet.updateSingleAabb(s.rigid.get());
-    }
-    s.boundsStale = false;
+    MarkBoundsStale(body);
     s.syncedVersion = t.version();
+}
+
+// Bounds are brought up to date once, before the next step or query, however many of the
+// body's parts moved.
+void PhysicsWorld::Impl::MarkBoundsStale(PhysicsBody& body) {
+    BodyState& s = body.state();
+    if (s.inBullet) {
+        s.boundsStale = true;
+        boundsStale = true;
+    }
 }
 
 void PhysicsWorld::Impl::RefreshBounds() {
@@ -158,7 +163,7 @@ void PhysicsWorld::Impl::RefreshBounds() {
     }
     for (PhysicsBody* body : bodies) {
         BodyState& s = body->state();
-        if (s.boundsStale) {
+        if (s.boundsStale && s.inBullet) {
             bullet.updateSingleAabb(s.rigid.get());
             s.boundsStale = false;
         }
@@ -173,8 +178,7 @@ void PhysicsWorld::Impl::WriteBack() {
             continue;
         }
         if (WritePlacement(*body)) {
-            s.boundsStale = true;
-            boundsStale = true;
+            MarkBoundsStale(*body);
         }
     }
 }

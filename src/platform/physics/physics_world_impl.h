@@ -63,7 +63,9 @@ struct PhysicsWorld::Impl {
     void PlacePart(PhysicsBody& body, std::size_t part);
     // The newest local placement set between a part and its body (see ColliderState).
     static std::uint64_t NewestLocalPlacement(const Collider& part, const PhysicsBody& body);
-    // Bounds of bodies moved by the last step; sweeps and queries need them current.
+    // Bounds of bodies moved since they were last brought up to date; sweeps and queries need
+    // them current.
+    void MarkBoundsStale(PhysicsBody& body);
     void RefreshBounds();
     void WriteBack();
     // The body's stepped placement to its object, if it moved; true when it did.
