@@ -59,6 +59,30 @@ private:
     float reach_ = 0;
 };
 
+// Whether a round's reach only grows: true unless its speed or thrust can fall below zero.
+bool ReachOnlyGrows(const RoundFlight& flight) {
+    return flight.muzzleSpeed >= 0 &&
+           (!flight.thrusts || (flight.thrust >= 0 && flight.thrustStep >= 0));
+}
+
+// How far a round has flown when it dies. The aim aids ask this for every aircraft every
+// frame with the same flight, so the last answer is kept.
+float FinalReach(const RoundFlight& flight, float frameTime) {
+    thread_local std::optional<RoundFlight> askedFlight;
+    thread_local float askedFrameTime = 0;
+    thread_local float reach = 0;
+    if (!askedFlight || !(*askedFlight == flight) || askedFrameTime != frameTime) {
+        RoundStepper round(flight, frameTime);
+        while (round.alive()) {
+            round.Step();
+        }
+        askedFlight = flight;
+        askedFrameTime = frameTime;
+        reach = round.reach();
+    }
+    return reach;
+}
+
 }  // namespace
 
 std::optional<RoundFlight> RoundFlightOf(const Shooter& shooter) {
@@ -112,12 +136,19 @@ std::optional<Vec3> LeadPoint(const RoundFlight& flight, Vec3 muzzle, Vec3 targe
         }
         return target;
     }
-    RoundStepper round(flight, FrameTimeFor(frameTime));
+    const float dt = FrameTimeFor(frameTime);
     // The gap the round still has to close; the first frame it turns negative holds the meeting.
     float gapBefore = glm::length(target - muzzle);
     if (gapBefore <= 0) {
         return target;
     }
+    // A target that even coming straight at the gun stays beyond the farthest a round gets
+    // (with a margin for rounding) is out of reach without stepping the round's whole life.
+    const float closest = gapBefore - glm::length(targetVelocity) * flight.lifetime;
+    if (ReachOnlyGrows(flight) && closest > FinalReach(flight, dt) * 1.001f + 1) {
+        return std::nullopt;
+    }
+    RoundStepper round(flight, dt);
     while (round.alive()) {
         const float from = round.time();
         round.Step();

@@ -30,6 +30,8 @@ struct RoundFlight {
     float rampTime = 0;
     // Seconds a round lives; the aim point must be reached within it.
     float lifetime = 7;
+
+    bool operator==(const RoundFlight&) const = default;
 };
 
 // The flight of the rounds `shooter` fires now, read from its round template; none without a
