@@ -47,13 +47,18 @@ void Timers::In(float delay, const Referable& owner, std::function<void()> actio
         handle->Cancel();
         handle->state_ = state;
     }
+    earliestDue_ = std::min(earliestDue_, state->due);
     calls_.push_back(std::move(state));
 }
 
 void Timers::Service() {
     const double now = clock_.preciseTime();
+    if (now < earliestDue_) {
+        return;
+    }
     const std::uint64_t scheduledBefore = nextOrder_;
     std::vector<std::shared_ptr<TimerHandle::State>> due;
+    earliestDue_ = std::numeric_limits<double>::infinity();
     std::erase_if(calls_, [&](const std::shared_ptr<TimerHandle::State>& call) {
         if (!call->pending || !call->ownerAlive()) {
             call->pending = false;
@@ -63,6 +68,7 @@ void Timers::Service() {
             due.push_back(call);
             return true;
         }
+        earliestDue_ = std::min(earliestDue_, call->due);
         return false;
     });
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {

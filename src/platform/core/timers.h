@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,9 @@ private:
     const Clock& clock_;
     std::vector<std::shared_ptr<TimerHandle::State>> calls_;
     std::uint64_t nextOrder_ = 0;
+    // No call is due before this (resuming a paused call only moves it later), so a service
+    // before it has nothing to run and leaves the list alone.
+    double earliestDue_ = std::numeric_limits<double>::infinity();
 };
 
 struct TimerHandle::State {
