@@ -214,6 +214,7 @@ private:
     std::uint64_t nextSerial_ = 1;
     bool quitRequested_ = false;
     bool needsSweep_ = false;
+    bool componentsRemoved_ = false;  // one by one, from objects that stay
 };
 
 template <class T>

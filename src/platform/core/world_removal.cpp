@@ -100,6 +100,7 @@ void World::RemoveComponentNow(Component& component) {
         StopSequences(*b);
     }
     needsSweep_ = true;
+    componentsRemoved_ = true;
 }
 
 void World::Sweep() {
@@ -110,6 +111,12 @@ void World::Sweep() {
     std::erase_if(behaviours_, [](Behaviour* b) { return b->removed_; });
     std::erase_if(pendingStarts_, [](Behaviour* b) { return b->removed_; });
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->inWorld_; });
+    // Objects that went took their components along; only components removed on their own
+    // leave gaps in objects that stay.
+    if (!componentsRemoved_) {
+        return;
+    }
+    componentsRemoved_ = false;
     for (auto& object : objects_) {
         std::erase_if(object->components_,
                       [](const std::unique_ptr<Component>& c) { return c->removed_; });
@@ -137,6 +144,7 @@ void World::Clear() {
     removals_.clear();
     componentRemovals_.clear();
     needsSweep_ = true;
+    componentsRemoved_ = true;
     Sweep();
 }
 
