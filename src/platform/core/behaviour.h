@@ -34,7 +34,8 @@ public:
 protected:
     virtual void OnStart() {}
     virtual void OnFrame() {}
-    virtual void OnGui() {}
+    // A behaviour that keeps this one draws nothing; the GUI pass leaves it out from then on.
+    virtual void OnGui() { drawsNoGui_ = true; }
 
     // Starts a timed sequence owned by this behaviour. It runs at once up to its first wait.
     void StartSequence(Sequence sequence);
@@ -58,6 +59,7 @@ private:
     friend class World;
     bool started_ = false;
     bool pendingStart_ = false;
+    bool drawsNoGui_ = false;
 };
 
 }  // namespace engine

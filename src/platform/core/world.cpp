@@ -227,12 +227,23 @@ void World::RunFrames() {
 
 void World::RunGui() {
     const std::size_t count = behaviours_.size();
+    // Every GUI step begins from a fresh GUI state; after a left-out step the pass still ends
+    // in the state that step would have begun.
+    bool leftOutLast = false;
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
         if (b->started_ && !b->removed_ && b->live_) {
+            if (b->drawsNoGui_) {
+                leftOutLast = true;
+                continue;
+            }
             EachSystem(systems_, [&](System& s) { s.BeginGuiStep(*this); });
             b->OnGui();
+            leftOutLast = false;
         }
+    }
+    if (leftOutLast) {
+        EachSystem(systems_, [&](System& s) { s.BeginGuiStep(*this); });
     }
 }
 
