@@ -139,6 +139,12 @@ TEST(LeadSolver, NoAimPointBeyondWhatARoundReachesInItsLife) {
     EXPECT_FALSE(LeadPoint(slow, Vec3(0), {0, 0, 100}, {0, 0, 450}, kDt))
         << "a target running away faster than the round";
 
+    // Beyond the farthest a round gets (about 800) yet closing: met while the round lives
+    // (1500 closing at 400 meets it after 1.9 s), or not (2000 would take 2.5 s).
+    EXPECT_TRUE(LeadPoint(slow, Vec3(0), {0, 0, 1500}, {0, 0, -400}, kDt));
+    EXPECT_FALSE(LeadPoint(slow, Vec3(0), {0, 0, 2000}, {0, 0, -400}, kDt));
+    EXPECT_FALSE(LeadPoint(slow, Vec3(0), {0, 0, 1500}, {400, 0, 0}, kDt)) << "passing by";
+
     const auto still = LeadPoint(slow, Vec3(0), {10, 20, 300}, Vec3(0), kDt);
     ASSERT_TRUE(still);
     EXPECT_LT(glm::length(*still - Vec3(10, 20, 300)), 1e-3f) << "a target standing still";

@@ -180,6 +180,23 @@ TEST_F(Calls, TimerHandleCanPauseAndNeverCallsIntoARemovedObject) {
     EXPECT_EQ(fired, 1);
 }
 
+TEST_F(Calls, ACallScheduledBeforeOnesAlreadyWaitingRunsOnItsOwnTime) {
+    GameObject& o = world.CreateObject("o");
+    std::vector<std::string> fired;
+    world.timers().In(3, o, [&] { fired.push_back("late"); });
+    Run(6);  // services with nothing due
+    world.timers().In(0.2f, o, [&] {
+        fired.push_back("early");
+        world.timers().In(0.1f, o, [&] { fired.push_back("from early"); });
+    });
+    Run(13);
+    EXPECT_EQ(fired, (std::vector<std::string>{"early"}));
+    Run(7);
+    EXPECT_EQ(fired, (std::vector<std::string>{"early", "from early"}));
+    Run(170);
+    EXPECT_EQ(fired, (std::vector<std::string>{"early", "from early", "late"}));
+}
+
 TEST_F(Calls, ZeroDelayTimerRunsAtTheNextServiceNotAtOnce) {
     GameObject& o = world.CreateObject("o");
     int fired = 0;
