@@ -12,7 +12,7 @@ void Spawner::Describe(Fields& f) {
     GUNNER_FIELD(f, Objectman);
     GUNNER_BOUNDED_FIELD(f, timeSpawnMax, 0, kMaxFrames);
     GUNNER_BOUNDED_FIELD(f, enemyCount, 0, kMaxEnemies);
-    GUNNER_FIELD(f, radiun);
+    GUNNER_BOUNDED_FIELD(f, radiun, 0, kMaxRadius);
 }
 
 void Spawner::OnStart() {

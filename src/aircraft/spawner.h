@@ -16,6 +16,7 @@ public:
     // The most a file may ask for.
     static constexpr int kMaxEnemies = 500;
     static constexpr int kMaxFrames = 216000;
+    static constexpr int kMaxRadius = 100000;
 
     engine::Template Objectman;
     std::int32_t timeSpawnMax = 0;

@@ -12,7 +12,7 @@ void EnemySpawner::Describe(Fields& f) {
     GUNNER_FIELD(f, Objectman);
     GUNNER_BOUNDED_FIELD(f, timeSpawn, 0, kMaxSeconds);
     GUNNER_BOUNDED_FIELD(f, enemyCount, 0, kMaxEnemies);
-    GUNNER_FIELD(f, radius);
+    GUNNER_BOUNDED_FIELD(f, radius, 0, kMaxRadius);
     GUNNER_FIELD(f, Tag);
     GUNNER_FIELD(f, Type);
     GUNNER_FIELD(f, count);

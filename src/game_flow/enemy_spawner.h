@@ -16,6 +16,7 @@ public:
     // The most a file may ask for.
     static constexpr int kMaxEnemies = 500;
     static constexpr float kMaxSeconds = 3600;
+    static constexpr int kMaxRadius = 100000;
     bool Enabled = true;
     std::vector<engine::Template> Objectman;
     float timeSpawn = 3;

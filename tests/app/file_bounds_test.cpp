@@ -37,7 +37,9 @@ struct Bound {
 const Bound kBounds[] = {
     {"EnemySpawner", "enemyCount", "from 0 to 500", "0", "500", "-1", "501"},
     {"EnemySpawner", "timeSpawn", "from 0 to 3600", "0", "3600", "-0.5", "3600.5"},
+    {"EnemySpawner", "radius", "from 0 to 100000", "0", "100000", "-2147483648", "100001"},
     {"Spawner", "enemyCount", "from 0 to 500", "0", "500", "-0.5", "500.5"},
+    {"Spawner", "radiun", "from 0 to 100000", "0", "100000", "-2147483648", "100001"},
     {"Spawner", "timeSpawnMax", "from 0 to 216000", "0", "216000", "-1", "216001"},
     {"ParticleEmitter", "minEmission", "from 0 to 10000", "0", "10000", "-1", "10000.5"},
     {"ParticleEmitter", "maxEmission", "from 0 to 10000", "0", "10000", "-1", "2147483647"},
