@@ -3,14 +3,14 @@
 // The one seeded generator of a world. The same seed gives the same draws.
 
 #include <cstdint>
-#include <random>
 
 namespace engine {
 
 class Random {
 public:
-    explicit Random(std::uint32_t seed = 1) : engine_(seed) {}
-    void Seed(std::uint32_t seed) { engine_.seed(seed); }
+    explicit Random(std::uint32_t seed = 1) { Seed(seed); }
+    // Starts the draws afresh; cheap, as effects seed their own generator when made.
+    void Seed(std::uint32_t seed);
 
     // An integer in [min, max): the upper bound is excluded; min when max <= min.
     int Range(int min, int max);
@@ -20,7 +20,10 @@ public:
     float Value();
 
 private:
-    std::mt19937 engine_;
+    // A permuted congruential generator: 64 bits of state, 32 bits a draw, no tables to fill.
+    std::uint32_t Next();
+
+    std::uint64_t state_ = 0;
 };
 
 }  // namespace engine
