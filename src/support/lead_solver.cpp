@@ -7,6 +7,7 @@
 #include "platform/fps/shooter.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace game {
 
@@ -65,22 +66,29 @@ bool ReachOnlyGrows(const RoundFlight& flight) {
            (!flight.thrusts || (flight.thrust >= 0 && flight.thrustStep >= 0));
 }
 
-// How far a round has flown when it dies. The aim aids ask this for every aircraft every
-// frame with the same flight, so the last answer is kept.
-float FinalReach(const RoundFlight& flight, float frameTime) {
+// Where a round is after each frame of its life: seconds since it left the muzzle, and units
+// flown. The aim aids ask for every aircraft every frame with the same flight, so the table of
+// the last flight asked is kept.
+struct FlightFrame {
+    float time;
+    float reach;
+};
+
+const std::vector<FlightFrame>& FlightFrames(const RoundFlight& flight, float frameTime) {
     thread_local std::optional<RoundFlight> askedFlight;
     thread_local float askedFrameTime = 0;
-    thread_local float reach = 0;
+    thread_local std::vector<FlightFrame> frames;
     if (!askedFlight || !(*askedFlight == flight) || askedFrameTime != frameTime) {
+        frames.clear();
         RoundStepper round(flight, frameTime);
         while (round.alive()) {
             round.Step();
+            frames.push_back({round.time(), round.reach()});
         }
         askedFlight = flight;
         askedFrameTime = frameTime;
-        reach = round.reach();
     }
-    return reach;
+    return frames;
 }
 
 }  // namespace
@@ -142,23 +150,23 @@ std::optional<Vec3> LeadPoint(const RoundFlight& flight, Vec3 muzzle, Vec3 targe
     if (gapBefore <= 0) {
         return target;
     }
+    const std::vector<FlightFrame>& frames = FlightFrames(flight, dt);
     // A target that even coming straight at the gun stays beyond the farthest a round gets
-    // (with a margin for rounding) is out of reach without stepping the round's whole life.
+    // (with a margin for rounding) is out of reach without looking through the round's life.
+    const float finalReach = frames.empty() ? 0.0f : frames.back().reach;
     const float closest = gapBefore - glm::length(targetVelocity) * flight.lifetime;
-    if (ReachOnlyGrows(flight) && closest > FinalReach(flight, dt) * 1.001f + 1) {
+    if (ReachOnlyGrows(flight) && closest > finalReach * 1.001f + 1) {
         return std::nullopt;
     }
-    RoundStepper round(flight, dt);
-    while (round.alive()) {
-        const float from = round.time();
-        round.Step();
-        const float gap =
-            glm::length(target + targetVelocity * round.time() - muzzle) - round.reach();
+    float from = 0;
+    for (const FlightFrame& frame : frames) {
+        const float gap = glm::length(target + targetVelocity * frame.time - muzzle) - frame.reach;
         if (gap <= 0) {
-            const float meet = Lerp(from, round.time(), gapBefore / (gapBefore - gap));
+            const float meet = Lerp(from, frame.time, gapBefore / (gapBefore - gap));
             return target + targetVelocity * meet;
         }
         gapBefore = gap;
+        from = frame.time;
     }
     return std::nullopt;
 }
