@@ -51,8 +51,13 @@ void Transform::Refresh() const {
         world_.rotation = localRotation_;
         world_.scale = localScale_;
     }
-    Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                 glm::scale(Mat4(1), localScale_);
+    // Translation x rotation x scale, written out: rounds and their tracers move every frame.
+    const glm::mat3 turn = glm::mat3_cast(localRotation_);
+    Mat4 local(1);
+    for (int axis = 0; axis < 3; ++axis) {
+        local[axis] = Vec4(turn[axis] * localScale_[axis], 0);
+    }
+    local[3] = Vec4(localPosition_, 1);
     world_.matrix = parent_ ? parent_->localToWorld() * local : local;
     stale_ = false;
 }

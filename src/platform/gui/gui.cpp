@@ -14,21 +14,19 @@ Gui& Gui::Of(World& world) {
     return world.AddSystem<Gui>();
 }
 
+// Both build pivot x change x back-from-pivot in one step; the HUD's pens turn every line.
 void Gui::RotateAroundPivot(float degrees, Vec2 pivot) {
     const float a = glm::radians(degrees);
     const float c = std::cos(a), s = std::sin(a);
     // Columns of a 2D affine matrix: x axis, y axis, translation.
-    const Mat3 rotate(Vec3(c, s, 0), Vec3(-s, c, 0), Vec3(0, 0, 1));
-    const Mat3 to(Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(pivot, 1));
-    const Mat3 back(Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(-pivot, 1));
-    matrix = to * rotate * back * matrix;
+    const Vec2 moved = pivot - Vec2(c * pivot.x - s * pivot.y, s * pivot.x + c * pivot.y);
+    const Mat3 turn(Vec3(c, s, 0), Vec3(-s, c, 0), Vec3(moved, 1));
+    matrix = turn * matrix;
 }
 
 void Gui::ScaleAroundPivot(Vec2 scale, Vec2 pivot) {
-    const Mat3 s(Vec3(scale.x, 0, 0), Vec3(0, scale.y, 0), Vec3(0, 0, 1));
-    const Mat3 to(Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(pivot, 1));
-    const Mat3 back(Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(-pivot, 1));
-    matrix = to * s * back * matrix;
+    const Mat3 grow(Vec3(scale.x, 0, 0), Vec3(0, scale.y, 0), Vec3(pivot - scale * pivot, 1));
+    matrix = grow * matrix;
 }
 
 DrawCommand Gui::Stamp(DrawKind kind, const Rect& rect) const {
