@@ -18,7 +18,8 @@ namespace {
 constexpr double kEndSlack = 1e-6;
 
 AudioSystem& AddAudio(World& world, std::unique_ptr<AudioBackEnd> backEnd) {
-    AddSoundEffects(world.resources());
+    const bool heard = backEnd && backEnd->name() != "null";
+    AddSoundEffects(world.resources(), heard ? SoundMaking::WhenLookedUp : SoundMaking::WhenRead);
     return world.AddSystem<AudioSystem>(std::move(backEnd));
 }
 }  // namespace
@@ -70,7 +71,7 @@ void AudioSystem::SetEffectsVolume(float volume) {
 
 int AudioSystem::Play(AudioEmitter& emitter, AssetRef<AudioClip> clip, bool oneShot,
                       float volumeScale) {
-    if (!clip || clip->samples().empty() || clip->sampleRate() <= 0) {
+    if (!clip || clip->sampleCount() == 0 || clip->sampleRate() <= 0) {
         return 0;
     }
     Playing playing;

@@ -11,17 +11,17 @@ namespace engine {
 
 namespace {
 constexpr std::array kEffects{
-    SoundEffect{"machinegun", false, recipes::MachineGun},
-    SoundEffect{"gatling", false, recipes::Gatling},
-    SoundEffect{"enemy_gun", false, recipes::EnemyGun},
-    SoundEffect{"impact", false, recipes::Impact},
-    SoundEffect{"explosion", false, recipes::Explosion},
-    SoundEffect{"splash", false, recipes::Splash},
-    SoundEffect{"water", true, recipes::Water},
-    SoundEffect{"engine", true, recipes::Engine},
-    SoundEffect{"propeller", true, recipes::Propeller},
-    SoundEffect{"rotor", true, recipes::Rotor},
-    SoundEffect{"click", false, recipes::Click},
+    SoundEffect{"machinegun", false, recipes::MachineGun, 0.38f},
+    SoundEffect{"gatling", false, recipes::Gatling, 0.24f},
+    SoundEffect{"enemy_gun", false, recipes::EnemyGun, 0.55f},
+    SoundEffect{"impact", false, recipes::Impact, 0.4f},
+    SoundEffect{"explosion", false, recipes::Explosion, 3.0f},
+    SoundEffect{"splash", false, recipes::Splash, 1.5f},
+    SoundEffect{"water", true, recipes::Water, 4.0f},
+    SoundEffect{"engine", true, recipes::Engine, 2.0f},
+    SoundEffect{"propeller", true, recipes::Propeller, 2.0f},
+    SoundEffect{"rotor", true, recipes::Rotor, 2.0f},
+    SoundEffect{"click", false, recipes::Click, 0.05f},
 };
 }  // namespace
 
@@ -29,20 +29,24 @@ std::span<const SoundEffect> SoundEffects() {
     return kEffects;
 }
 
-std::shared_ptr<AudioClip> MakeSoundEffect(std::string_view name) {
+std::shared_ptr<AudioClip> MakeSoundEffect(std::string_view name, SoundMaking making) {
     for (const SoundEffect& effect : kEffects) {
-        if (effect.name == name) {
-            return std::make_shared<AudioClip>(std::string(name), synth::kSampleRate,
-                                               effect.make());
+        if (effect.name != name) {
+            continue;
         }
+        if (making == SoundMaking::WhenRead) {
+            return std::make_shared<AudioClip>(std::string(name), synth::kSampleRate,
+                                               synth::SampleAt(effect.seconds), effect.make);
+        }
+        return std::make_shared<AudioClip>(std::string(name), synth::kSampleRate, effect.make());
     }
     return nullptr;
 }
 
-void AddSoundEffects(Resources& resources) {
+void AddSoundEffects(Resources& resources, SoundMaking making) {
     resources.AddProvider(AudioClip::kKind,
-                          [](std::string_view name) -> std::shared_ptr<const Asset> {
-                              return MakeSoundEffect(name);
+                          [making](std::string_view name) -> std::shared_ptr<const Asset> {
+                              return MakeSoundEffect(name, making);
                           });
 }
 

@@ -31,13 +31,22 @@ struct SoundEffect {
     bool loops;
     // Mono samples at 44100 Hz.
     std::vector<float> (*make)();
+    // How long the recipe's sound is.
+    float seconds;
 };
+
+// When the store makes an effect's samples: as it is first looked up, or only when something
+// first reads them (a sound device playing it). A run without sound takes the second: it plays
+// voices for their length and never needs the samples.
+enum class SoundMaking { WhenLookedUp, WhenRead };
 
 // Every effect above, in that order.
 std::span<const SoundEffect> SoundEffects();
-// The effect of that name, freshly made; none for a name not listed above.
-std::shared_ptr<AudioClip> MakeSoundEffect(std::string_view name);
+// The effect of that name, freshly made (its samples at once, or when first read); none for a
+// name not listed above.
+std::shared_ptr<AudioClip> MakeSoundEffect(std::string_view name,
+                                           SoundMaking making = SoundMaking::WhenLookedUp);
 // The store makes each effect on first use and keeps it.
-void AddSoundEffects(Resources& resources);
+void AddSoundEffects(Resources& resources, SoundMaking making = SoundMaking::WhenLookedUp);
 
 }  // namespace engine

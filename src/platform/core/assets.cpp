@@ -1,3 +1,4 @@
+#include "platform/core/assertion.h"
 #include "platform/core/audio_clip.h"
 #include "platform/core/texture.h"
 
@@ -22,10 +23,30 @@ std::shared_ptr<Texture> Texture::Load(std::string name, const std::string& path
 }
 
 AudioClip::AudioClip(std::string name, int sampleRate, std::vector<float> samples)
-    : Asset(std::move(name)), sampleRate_(sampleRate), samples_(std::move(samples)) {}
+    : Asset(std::move(name)),
+      sampleRate_(sampleRate),
+      sampleCount_(samples.size()),
+      samples_(std::move(samples)) {}
+
+AudioClip::AudioClip(std::string name, int sampleRate, std::size_t sampleCount,
+                     std::function<std::vector<float>()> make)
+    : Asset(std::move(name)),
+      sampleRate_(sampleRate),
+      sampleCount_(sampleCount),
+      make_(std::move(make)) {}
+
+const std::vector<float>& AudioClip::samples() const {
+    if (make_) {
+        samples_ = make_();
+        make_ = nullptr;
+        GUNNER_ASSERT(samples_.size() == sampleCount_,
+                      "A clip's recipe made another number of samples than it said");
+    }
+    return samples_;
+}
 
 float AudioClip::length() const {
-    return sampleRate_ > 0 ? static_cast<float>(samples_.size()) / static_cast<float>(sampleRate_)
+    return sampleRate_ > 0 ? static_cast<float>(sampleCount_) / static_cast<float>(sampleRate_)
                            : 0.0f;
 }
 

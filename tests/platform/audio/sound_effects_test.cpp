@@ -1,4 +1,5 @@
 #include "platform/audio/sound_effects.h"
+#include "platform/audio/audio_emitter.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/resources.h"
 
@@ -55,6 +56,29 @@ TEST(AudioSoundEffects, TheSameNameGivesTheSameSamples) {
         EXPECT_EQ(MakeSoundEffect(effect.name)->samples(), MakeSoundEffect(effect.name)->samples())
             << effect.name;
     }
+}
+
+TEST(AudioSoundEffects, AClipMadeWhenReadKnowsItsLengthAndThenGivesTheSameSamples) {
+    for (const SoundEffect& effect : SoundEffects()) {
+        const auto made = MakeSoundEffect(effect.name);
+        const auto whenRead = MakeSoundEffect(effect.name, SoundMaking::WhenRead);
+        EXPECT_EQ(whenRead->sampleCount(), made->samples().size()) << effect.name;
+        EXPECT_EQ(whenRead->length(), made->length()) << effect.name;
+        EXPECT_EQ(whenRead->samples(), made->samples()) << effect.name;
+    }
+}
+
+// A silent run plays voices for their length without ever making the samples.
+TEST(AudioSoundEffects, ASilentWorldNeverMakesTheSamplesOfWhatItPlays) {
+    World world;
+    AudioSystem& audio = AudioSystem::Of(world);
+    GameObject& source = world.CreateObject("source");
+    auto& emitter = source.AddComponent<AudioEmitter>();
+    const auto explosion = world.resources().Find<AudioClip>("explosion");
+    ASSERT_NE(explosion, nullptr);
+    EXPECT_GT(audio.Play(emitter, explosion, true, 1), 0);
+    EXPECT_EQ(explosion->length(), 3.0f);
+    EXPECT_FALSE(explosion->samplesMade());
 }
 
 TEST(AudioSoundEffects, OneShotsFadeAwayAndEndInSilence) {
