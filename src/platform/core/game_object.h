@@ -108,23 +108,27 @@ T& GameObject::AddComponent(Args&&... args) {
     return added;
 }
 
-// dynamic_cast<T*>(component), with the answer remembered for each component class: frame
-// steps ask for components over and over, and a cast that fails walks the whole class tree.
+// dynamic_cast<T*>(component), with whether it succeeds remembered for each component class:
+// frame steps ask for components over and over, and a cast that fails walks the whole class
+// tree. T may also be an interface that components take on beside Component.
 template <class T>
 T* ComponentAs(Component* component) {
-    if constexpr (std::is_base_of_v<Component, T>) {
-        thread_local std::vector<signed char> isT;  // by class index: -1 not asked yet
-        const std::size_t index = component->type().index();
-        if (index >= isT.size()) {
-            isT.resize(index + 1, -1);
-        }
-        if (isT[index] < 0) {
-            isT[index] = dynamic_cast<T*>(component) != nullptr;
-        }
-        return isT[index] ? static_cast<T*>(component) : nullptr;
-    } else {
-        return dynamic_cast<T*>(component);
+    thread_local std::vector<signed char> isT;  // by class index: -1 not asked yet
+    const std::size_t index = component->type().index();
+    if (index >= isT.size()) {
+        isT.resize(index + 1, -1);
     }
+    if (isT[index] == 0) {
+        return nullptr;
+    }
+    if constexpr (std::is_base_of_v<Component, T>) {
+        if (isT[index] > 0) {
+            return static_cast<T*>(component);
+        }
+    }
+    T* typed = dynamic_cast<T*>(component);
+    isT[index] = typed != nullptr;
+    return typed;
 }
 
 template <class T>

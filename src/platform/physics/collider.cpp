@@ -43,7 +43,7 @@ PhysicsBody* Collider::attachedBody() const {
     }
     for (const Transform* at = &transform(); at; at = at->parent()) {
         for (const auto& component : at->object().components()) {
-            auto* body = dynamic_cast<PhysicsBody*>(component.get());
+            auto* body = ComponentAs<PhysicsBody>(component.get());
             if (body && body->isActiveAndEnabled()) {
                 return body;
             }

@@ -69,7 +69,7 @@ void PhysicsWorld::Impl::SendToObject(GameObject& target, Collider& self, const 
         if (!Live(self)) {
             return;
         }
-        auto* behaviour = dynamic_cast<Behaviour*>(target.components()[i].get());
+        auto* behaviour = ComponentAs<Behaviour>(target.components()[i].get());
         if (behaviour && behaviour->isActiveAndEnabled()) {
             call(*behaviour);
         }

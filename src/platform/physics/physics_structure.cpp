@@ -93,7 +93,7 @@ PhysicsBody* PhysicsWorld::Impl::OwnerOf(const Collider& collider) const {
     }
     for (const Transform* at = &collider.transform(); at; at = at->parent()) {
         for (const auto& component : at->object().components()) {
-            auto* body = dynamic_cast<PhysicsBody*>(component.get());
+            auto* body = ComponentAs<PhysicsBody>(component.get());
             if (body && body->state().world == &owner) {
                 return body;
             }

@@ -79,7 +79,10 @@ void ParticleSource::Advance(float dt, Vec3 acceleration, float damping, AlsoEac
         p.position += p.velocity * dt;
         p.rotation += p.angularVelocity * dt;
         alsoEach(p);
-        *alive++ = p;
+        if (&*alive != &p) {
+            *alive = p;
+        }
+        ++alive;
     }
     particles_.erase(alive, particles_.end());
     styled_ = false;
