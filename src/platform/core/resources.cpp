@@ -98,11 +98,22 @@ std::shared_ptr<const Asset> Resources::Load(std::string_view kind, std::string_
                     file.string() + ": template '" + std::string(name) + "' contains itself";
                 return nullptr;
             }
+            if (loading_.size() >= kMaxTemplateChain) {
+                lastError_ = file.string() + ": templates bring in templates more than " +
+                             std::to_string(kMaxTemplateChain) + " deep (from '" +
+                             loading_.front() + "')";
+                chainTooLong_ = true;
+                return nullptr;
+            }
             loading_.emplace_back(name);
             ParseResult parsed = ParseSceneFile(file.string(), *this, true);
             loading_.pop_back();
-            if (!parsed.blueprint) {
+            // A chain too long is named once, not once more by every template along it.
+            if (!parsed.blueprint && !chainTooLong_) {
                 lastError_ = parsed.error;
+            }
+            if (loading_.empty()) {
+                chainTooLong_ = false;
             }
             return parsed.blueprint;
         }

@@ -6,6 +6,7 @@
 
 #include "platform/core/asset.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -14,6 +15,10 @@
 #include <vector>
 
 namespace engine {
+
+// How deep templates may bring in other templates (as copies or by reference) while they are
+// read: a longer chain is refused, so no set of files can run the reader out of stack.
+inline constexpr std::size_t kMaxTemplateChain = 64;
 
 class Blueprint;
 class Texture;
@@ -54,6 +59,7 @@ private:
     std::map<std::string, std::shared_ptr<const Asset>, std::less<>> cache_;
     std::map<std::string, std::vector<Provider>, std::less<>> providers_;
     std::vector<std::string> loading_;  // templates being parsed, to refuse cycles
+    bool chainTooLong_ = false;         // the templates being parsed went past kMaxTemplateChain
     std::string lastError_;
 };
 

@@ -128,6 +128,46 @@ TEST_F(SceneFiles, TemplatesThatContainThemselvesAreRefused) {
     EXPECT_NE(world.resources().lastError().find("contains itself"), std::string::npos);
 }
 
+// Templates that bring in the next one, as a copy or by reference, far more files deep than the
+// reader allows: refused with one short message, never by running out of stack.
+TEST_F(SceneFiles, ALongChainOfTemplatesIsRefusedWithOneShortMessage) {
+    struct Case {
+        const char* prefix;
+        const char* link;  // how a template brings in the next, around its name
+        std::size_t length;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"copy", R"("children": [ { "template": "#" } ])", 1000, false},
+        {"ref", R"("components": [ { "type": "Recorder", "spawn": "#" } ])", 1000, false},
+        {"short", R"("components": [ { "type": "Recorder", "spawn": "#" } ])", kMaxTemplateChain,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        for (std::size_t i = 0; i < c.length; ++i) {
+            const std::string name = c.prefix + std::to_string(i);
+            std::string link;
+            if (i + 1 < c.length) {
+                link = c.link;
+                link.replace(link.find('#'), 1, c.prefix + std::to_string(i + 1));
+                link = ", " + link;
+            }
+            dir.Write("templates/" + name + ".json", R"({ "name": ")" + name + "\"" + link + " }");
+        }
+        const bool loaded =
+            world.resources().Find<Blueprint>(c.prefix + std::string("0")) != nullptr;
+        EXPECT_EQ(loaded, c.loads) << world.resources().lastError();
+        if (!c.loads) {
+            const std::string& error = world.resources().lastError();
+            EXPECT_NE(error.find("templates bring in templates more than 64 deep"),
+                      std::string::npos)
+                << error.substr(0, 300);
+            EXPECT_LT(error.size(), 400u) << error.substr(0, 300);
+        }
+    }
+}
+
 TEST_F(SceneFiles, AssetNamesCannotLeaveTheAssetFolders) {
     dir.Write("secret.json", R"({ "name": "secret" })");
     EXPECT_EQ(world.resources().Find<Blueprint>("../secret"), nullptr);
