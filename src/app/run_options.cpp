@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 
 namespace app {
 
@@ -25,9 +26,9 @@ std::optional<long long> WholeNumber(const std::string& text, long long low, lon
     return value;
 }
 
-// A finite number in [low, high] written out in full, or none.
+// A finite number in [low, high] written out in full in decimal, or none.
 std::optional<double> Number(const std::string& text, double low, double high) {
-    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) {
+    if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string::npos) {
         return std::nullopt;
     }
     char* end = nullptr;
@@ -57,7 +58,8 @@ ParsedOptions ParseRunOptions(int argc, const char* const* argv) {
     std::string dt;
     auto* dtOption =
         cli.add_option("--dt", dt, "Fixed frame time in seconds (headless default 1/60)");
-    cli.add_option("--seed", o.seed, "Seed of every random draw");
+    std::string seed;
+    auto* seedOption = cli.add_option("--seed", seed, "Seed of every random draw");
     std::string skill;
     auto* autoplayOption =
         cli.add_flag("--autoplay{expert}", skill,
@@ -88,7 +90,8 @@ ParsedOptions ParseRunOptions(int argc, const char* const* argv) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        parsed.exitCode = cli.exit(e);
+        // Help asked for ends well; every other problem with the options is a bad option.
+        parsed.exitCode = cli.exit(e) == 0 ? 0 : 2;
         return parsed;
     }
     if (*autoplayOption) {
@@ -107,6 +110,13 @@ ParsedOptions ParseRunOptions(int argc, const char* const* argv) {
             return refuse("--scene", scene, "a scene number (0 menu, 1-5 levels)");
         }
         o.scene = static_cast<int>(*number);
+    }
+    if (*seedOption) {
+        const auto number = WholeNumber(seed, 0, std::numeric_limits<std::uint32_t>::max());
+        if (!number) {
+            return refuse("--seed", seed, "a whole number from 0 to 4294967295");
+        }
+        o.seed = static_cast<std::uint32_t>(*number);
     }
     if (*framesOption) {
         o.frames = WholeNumber(frames, 1, kMaxFrames);

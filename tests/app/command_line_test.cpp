@@ -112,6 +112,10 @@ TEST(CommandLine, NumbersThatAreNoNumbersOrDoNotFitAreRefusedClearly) {
         {{"--scene", "abc"}, "--scene abc: expected a scene number"},
         {{"--window", "800x480junk"}, "--window 800x480junk: expected a size like 1280x720"},
         {{"--window", "800"}, "--window 800: expected"},
+        {{"--seconds", "0x10"}, "--seconds 0x10: expected a number of seconds above 0"},
+        {{"--seed", "abc"}, "--seed abc: expected a whole number from 0 to 4294967295"},
+        {{"--seed", "4294967296"}, "--seed 4294967296: expected"},
+        {{"--seed", "-1"}, "--seed -1: expected"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = {"--headless"};
@@ -120,6 +124,26 @@ TEST(CommandLine, NumbersThatAreNoNumbersOrDoNotFitAreRefusedClearly) {
         EXPECT_EQ(run.exitCode, 2) << c.message;
         EXPECT_NE(run.output.find("gunner: " + c.message), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("179769313486"), std::string::npos) << run.output;
+    }
+}
+
+// Options the parser itself refuses are bad options too: exit code 2, naming the option.
+TEST(CommandLine, UnknownOptionsMissingValuesAndMissingFilesExitWithTwo) {
+    const std::vector<std::string> cases[] = {
+        {"--bogus"},
+        {"--frames"},
+        {"--scene-file", "no/such/scene.json"},
+        {"--input-script", "no/such/script.json"},
+        {"--autoplay=master"},
+    };
+    for (const auto& arguments : cases) {
+        std::vector<std::string> line = {"--headless"};
+        line.insert(line.end(), arguments.begin(), arguments.end());
+        const auto run = RunGunner(line);
+        EXPECT_EQ(run.exitCode, 2) << arguments[0] << ": " << run.output;
+        EXPECT_NE(run.output.find(arguments[0].substr(0, arguments[0].find('='))),
+                  std::string::npos)
+            << run.output;
     }
 }
 
