@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <fstream>
+
 using namespace engine;
 using testing_core::TempDir;
 
@@ -133,6 +136,35 @@ TEST(Prefs, AFolderNamedLikeTheFileIsSetAsideAndSavingGoesOn) {
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "prefs.json.damaged-1"));
     prefs.SetInt("Keldrane", 2);
     EXPECT_EQ(prefs.saveError(), "");
+    prefs.OpenInMemory();
+}
+
+// A damaged file that cannot be moved aside (here its new name would be too long a path) is left
+// as it is: the log says why, and no save in that run writes over it.
+TEST(Prefs, ADamagedFileThatCannotBeMovedAsideIsLeftAloneAndNothingIsSavedOverIt) {
+    TempDir dir;
+    std::filesystem::path folder = dir.path();
+    const std::size_t longest = PATH_MAX - 1 - std::string("/prefs.json").size();
+    while (folder.string().size() + 1 < longest) {
+        const std::size_t remaining = longest - folder.string().size();
+        folder /= std::string(remaining > 201 ? 150 : remaining - 1, 'd');
+    }
+    ASSERT_EQ(folder.string().size(), longest);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "prefs.json") << "[1]";
+    LogCapture log;
+    Prefs& prefs = Prefs::Instance();
+    prefs.Open(folder);
+    EXPECT_EQ(prefs.GetInt("Keldrane", 1), 1);
+    ASSERT_EQ(log.lines().size(), 1u);
+    const std::string& said = log.lines()[0].text;
+    EXPECT_NE(said.find("could not be moved aside (File name too long)"), std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("kept it as"), std::string::npos) << said;
+    prefs.SetInt("Keldrane", 2);
+    EXPECT_NE(prefs.saveError().find("could not be moved aside"), std::string::npos);
+    std::ifstream in(folder / "prefs.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[1]");
     prefs.OpenInMemory();
 }
 
