@@ -3,7 +3,7 @@
 // The harm of an explosion template. At its start-up it spawns its effect templates, sends
 // "Damage" with (1 - distance / radius) x damage to every volume within `radius` on the solid
 // layers (to the volume's object and all its children; having a receiver is optional; an
-// object with several volumes in range is hurt once, by the nearest), pushes the bodies in
+// object with several volumes in range is hurt once for each of them), pushes the bodies in
 // range away from its centre, and removes itself when its sound has finished, or after
 // `duration` seconds when it has none.
 
