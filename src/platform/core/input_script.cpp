@@ -104,13 +104,17 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
         };
         known = known || flag_of("padConnected", Event::Kind::PadConnected) ||
                 flag_of("focus", Event::Kind::Focus);
+        const char* point = nullptr;  // the key of an event placed on the screen
         if (!known && e.contains("pointer")) {
+            point = "pointer";
             known = ReadPoint(e["pointer"], event.position);
             event.kind = Event::Kind::Pointer;
         } else if (!known && e.contains("click")) {
+            point = "click";
             known = ReadPoint(e["click"], event.position);
             event.kind = Event::Kind::Click;
         } else if (!known && e.contains("touch")) {
+            point = "touch";
             known = ReadPoint(e["touch"], event.position);
             event.kind = Event::Kind::Touch;
             if (e.contains("id")) {
@@ -126,12 +130,19 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
             event.kind = Event::Kind::Untouch;
             event.id = *WholeOf<int>(e["untouch"]);
         } else if (!known && e.contains("screen")) {
+            point = "screen";
             known = ReadPoint(e["screen"], event.position) && event.position.x >= 1 &&
                     event.position.y >= 1;
             event.kind = Event::Kind::Screen;
         } else if (!known && e.contains("quit")) {
             known = true;
             event.kind = Event::Kind::Quit;
+        }
+        if (!known && point) {
+            error = where + "/" + point +
+                    ": expected [x, y], two numbers within the range of a float" +
+                    (event.kind == Event::Kind::Screen ? " of at least 1" : "");
+            return std::nullopt;
         }
         if (!known) {
             error = where + ": unknown event";

@@ -130,6 +130,24 @@ TEST(InputScript, BadScriptsNameTheEvent) {
     EXPECT_EQ(error, "s.json: /events/0: needs \"at\" (seconds) or \"frame\"");
 }
 
+TEST(InputScript, PlacesOnTheScreenThatAreNoTwoNumbersNameTheirKey) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("touch": [1e300, 2])", "/events/0/touch: expected [x, y], two numbers"},
+        {R"("pointer": "x")", "/events/0/pointer: expected [x, y]"},
+        {R"("click": [1])", "/events/0/click: expected [x, y]"},
+        {R"("screen": [0, 480])",
+         "/events/0/screen: expected [x, y], two numbers within the "
+         "range of a float of at least 1"},
+    };
+    for (const auto& [event, message] : cases) {
+        std::string error;
+        EXPECT_FALSE(InputScript::Parse(
+            std::string(R"({ "events": [ { "at": 0, )") + event + " } ] }", "s.json", error))
+            << event;
+        EXPECT_EQ(error.rfind(std::string("s.json: ") + message, 0), 0u) << error;
+    }
+}
+
 TEST(InputScript, TouchIdsThatAreNoWholeNumbersAreRefused) {
     for (const char* id : {R"("x")", "null", "{}", "[]", "1.5", "1e300", "2147483648"}) {
         std::string error;
