@@ -41,8 +41,12 @@ std::string_view Label::visibleText() const {
     if (revealSpeed <= 0 || revealed_ != text) {
         return revealSpeed <= 0 ? std::string_view(text) : std::string_view();
     }
-    const auto letters = static_cast<std::size_t>(std::floor(revealTime_ * revealSpeed));
-    return Utf8Prefix(text, letters);
+    // In double and capped at the text's length, so a huge speed shows it all at once.
+    const double letters = std::floor(static_cast<double>(revealTime_) * revealSpeed);
+    if (letters >= static_cast<double>(text.size())) {
+        return text;
+    }
+    return Utf8Prefix(text, static_cast<std::size_t>(letters));
 }
 
 void Label::Draw(DrawList& list, const Rect& rect) {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace engine;
 
 namespace {
@@ -124,6 +126,18 @@ TEST_F(Widgets, ALabelCanRevealItsTextLetterByLetter) {
     }
     EXPECT_EQ(typist.visibleText(), "New orders");
     EXPECT_FALSE(typist.revealing());
+}
+
+TEST_F(Widgets, ALabelRevealingFasterThanItsLettersCanCountShowsItAllAtOnce) {
+    for (const float speed : {1e30f, std::numeric_limits<float>::max()}) {
+        Label& typist = world.CreateObject("typist").AddComponent<Label>();
+        typist.revealSpeed = speed;
+        typist.text = "Scramble";
+        Frame();
+        Frame();
+        EXPECT_EQ(typist.visibleText(), "Scramble") << speed;
+        EXPECT_FALSE(typist.revealing()) << speed;
+    }
 }
 
 TEST_F(Widgets, ALabelDrawsItsTextColourAndSizeScaledWithTheScreen) {
