@@ -60,7 +60,8 @@ void HullGauge::OnGui() {
         return;
     }
     const Rect bar = bar_->ScreenRect();
-    const float shown = std::max(0.0f, std::round(health()));
+    // Held within what an int can take, whatever a file made the hull's health.
+    const float shown = std::fmin(std::fmax(std::round(health()), 0.0f), 1e9f);
     HudPen pen(Gui::Of(world()), bar_->uiScale());
     pen.Text(std::to_string(static_cast<int>(shown)) + "%",
              {bar.xMax(), bar.y - fontSize * 0.75f * pen.scale()}, fontSize, ColorFor(health()),

@@ -101,7 +101,8 @@ TEST(HullGauge, ColoursTheBarByTheHullsStateAndShowsItsPercentage) {
         int state;  // 0 sound, 1 worn, 2 critical
     };
     for (const Case c : {Case{100, "100%", 0}, Case{60, "60%", 0}, Case{59.6f, "60%", 1},
-                         Case{30, "30%", 1}, Case{12, "12%", 2}, Case{-4, "0%", 2}}) {
+                         Case{30, "30%", 1}, Case{12, "12%", 2}, Case{-4, "0%", 2},
+                         Case{2147483647.0f, "1000000000%", 0}, Case{1e30f, "1000000000%", 0}}) {
         SCOPED_TRACE(c.health);
         Hud hud;
         hud.hub.Health.Set(c.health);
