@@ -21,6 +21,7 @@ struct UnwritableOutput {
 TEST(RunOutputs, AnOutputThatCannotBeWrittenFailsTheRun) {
     const UnwritableOutput cases[] = {
         {"--dump-state", "no/such/folder/dump.json", "Cannot write the state dump"},
+        {"--dump-state", ".", "Cannot write the state dump"},  // a folder
         {"--screenshot", "shot.png", "the game runs without a window"},
     };
     for (const auto& c : cases) {
