@@ -4,7 +4,9 @@
 #include "platform/gui/gui_text.h"
 #include "platform/gui/gui_texture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace game {
 
@@ -29,7 +31,10 @@ void GuiScale::OnStart() {
     }
     for (GuiText* text : object().GetComponentsInChildren<GuiText>()) {
         text->pixelOffset = {sx * text->pixelOffset.x, sy * text->pixelOffset.y};
-        fsize = static_cast<int>(std::floor(sx * static_cast<float>(text->fontSize)));
+        // In double and held to what an int takes, whatever size a file gave the text.
+        const double scaled = std::floor(static_cast<double>(sx) * text->fontSize);
+        fsize = static_cast<int>(std::clamp<double>(scaled, std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max()));
         text->font = hlineFont;
         text->fontSize = fsize;
     }

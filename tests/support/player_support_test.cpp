@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 #include <vector>
 
@@ -56,6 +58,19 @@ TEST(GuiScale, ScalesPicturesAndTextsLaidOutFor480By800ToTheScreen) {
         EXPECT_NEAR(text.pixelOffset.y, c.offset.y, 1e-3f);
         EXPECT_EQ(text.fontSize, c.fontSize);
         EXPECT_EQ(text.font, scale.hlineFont);
+    }
+}
+
+TEST(GuiScale, AFontSizeThatWouldGrowPastAWholeNumberStopsAtItsLimit) {
+    for (const int size : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        World world;
+        world.screen() = {960, 1600};
+        GameObject& hud = world.CreateObject("Hud");
+        auto& text = hud.AddComponent<GuiText>();
+        text.fontSize = size;
+        hud.AddComponent<GuiScale>();
+        world.StepFrame(kDt);
+        EXPECT_EQ(text.fontSize, size);
     }
 }
 
