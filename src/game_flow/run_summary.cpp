@@ -64,9 +64,12 @@ std::string RunSummary(World& world) {
     out << "Scene " << world.scenes().currentIndex() << " (" << world.scenes().currentName()
         << ") after " << FormatGeneral(world.clock().time()) << " s of game time\n";
     out << "Score: " << FormatGeneral(GlobalSettingInfo::points) << "\n";
-    out << "Saved level: " << GlobalSettingInfo::Level() << "\n";
-    if (const std::string& failed = engine::Prefs::Instance().saveError(); !failed.empty()) {
-        out << "Saving failed: " << failed << " (the file keeps what was saved before)\n";
+    // A level that could not be saved is not claimed as saved.
+    if (const std::string& failed = engine::Prefs::Instance().saveError(); failed.empty()) {
+        out << "Saved level: " << GlobalSettingInfo::Level() << "\n";
+    } else {
+        out << "Saving failed: " << failed << " (the file keeps what was saved before; level "
+            << GlobalSettingInfo::Level() << " is open only until the game ends)\n";
     }
     if (GameObject* rig = world.FindWithTag("Player")) {
         if (auto* hub = rig->GetComponent<PlayerEventHub>()) {

@@ -34,4 +34,19 @@ TEST(RunOutputs, AnOutputThatCannotBeWrittenFailsTheRun) {
     }
 }
 
+// The level a cleared level opens is not claimed as saved when saving it failed.
+TEST(RunOutputs, AProgressSaveThatFailsIsReportedInsteadOfTheSavedLevel) {
+    TempDir dir;
+    const auto notAFolder = dir.Write("data", "a file where the data folder should be");
+    const auto run =
+        RunGunner({"--headless", "--scene", "1", "--autoplay", "--one-level", "--seconds", "300",
+                   "--seed", "1", "--data-dir", notAFolder.string()});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.output.find("Level cleared"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Saving failed: "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("level 2 is open only until the game ends"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("Saved level:"), std::string::npos) << run.output;
+}
+
 }  // namespace
