@@ -47,13 +47,19 @@ void PaintMainMenu(Output& out) {
         FillPolygon(p, Ellipse({burst.x + 3, burst.y - 2}, 4, 4),
                     Solid(Rgba{1, 0.75f, 0.4f, 0.6f}));
     }
-    // Title.
-    out.bold.DrawWithShadow(p, "PACIFIC GUNNER", 400, 96, 66, Rgba{1.0f, 0.93f, 0.78f, 1},
-                            Rgba{0.05f, 0.02f, 0.08f, 0.9f}, true);
-    FillPolygon(p, Rectangle(250, 112, 300, 2), Solid(Rgba{1.0f, 0.8f, 0.55f, 0.7f}));
-    out.regular.DrawWithShadow(p, "NAVAL AIR DEFENCE  \xB7  PACIFIC 1942", 400, 136, 20,
-                               Rgba{1.0f, 0.86f, 0.7f, 1}, Rgba{0.05f, 0.02f, 0.08f, 0.8f}, true);
     out.Save("mainmenuscreen", p);
+}
+
+// The game's title, drawn by the main menu over its picture: it goes with the main menu, so
+// the panels that follow show only their own titles.
+void PaintMenuTitle(Output& out) {
+    Picture p(600, 130);
+    out.bold.DrawWithShadow(p, "PACIFIC GUNNER", 300, 66, 66, Rgba{1.0f, 0.93f, 0.78f, 1},
+                            Rgba{0.05f, 0.02f, 0.08f, 0.9f}, true);
+    FillPolygon(p, Rectangle(150, 82, 300, 2), Solid(Rgba{1.0f, 0.8f, 0.55f, 0.7f}));
+    out.regular.DrawWithShadow(p, "NAVAL AIR DEFENCE  \xB7  PACIFIC 1942", 300, 106, 20,
+                               Rgba{1.0f, 0.86f, 0.7f, 1}, Rgba{0.05f, 0.02f, 0.08f, 0.8f}, true);
+    out.Save("menutitle", p);
 }
 
 void PaintShopScreen(Output& out) {
@@ -130,6 +136,7 @@ void PaintShopScreen(Output& out) {
 
 void PaintMenuPictures(Output& out) {
     PaintMainMenu(out);
+    PaintMenuTitle(out);
     PaintShopScreen(out);
 }
 
