@@ -41,12 +41,10 @@ Detail DetailOf(GraphicsQuality quality) {
     return {1.0f, DrawDetail::kFullSeaCells, 1.0f};
 }
 
+// The chosen button of a pair shows in gold; a pressed or dimmed look would read as switched off.
 void ShowChosen(const Ref<Button>& button, bool chosen) {
     if (button) {
-        const ButtonState wanted = chosen ? ButtonState::Pressed : ButtonState::Normal;
-        if (button->state() != wanted) {
-            button->SetState(wanted, true);
-        }
+        button->spriteName = chosen ? "button_gold" : "button";
     }
 }
 

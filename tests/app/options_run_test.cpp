@@ -109,6 +109,28 @@ TEST_F(OptionsRun, WhatIsSetOnTheScreenAppliesAtOnceAndIsKeptForTheNextRun) {
     EXPECT_EQ(prefs.GetInt("Keldrane"), 3);
 }
 
+TEST_F(OptionsRun, TheChosenControlModeShowsInGoldAndTheOtherPlain) {
+    app::GameRunner menu(Options(0));
+    ASSERT_TRUE(menu.Start());
+    World& world = menu.world();
+    StepFrames(menu, 5);
+    PressButton(world, "OptionsButton");
+    const auto sprite = [&world](const char* name) {
+        const GameObject* object = world.Find(name);
+        const Button* button = object ? object->GetComponent<Button>() : nullptr;
+        return button ? button->spriteName : std::string("no button ") + name;
+    };
+    PressButton(world, "TiltButton");
+    StepFrames(menu, 1);
+    EXPECT_EQ(sprite("TiltButton"), "button_gold");
+    EXPECT_EQ(sprite("SwipeButton"), "button");
+    PressButton(world, "SwipeButton");
+    StepFrames(menu, 1);
+    EXPECT_EQ(sprite("TiltButton"), "button");
+    EXPECT_EQ(sprite("SwipeButton"), "button_gold");
+    menu.Finish();
+}
+
 TEST_F(OptionsRun, FromThePausePanelTheAimChangesAtOnceAndBackLeadsToThePausePanel) {
     app::GameRunner level(Options(1, R"({ "events": [
         { "frame": 10, "key": "Escape" }, { "frame": 30, "key": "Escape" },

@@ -28,7 +28,8 @@ public:
     AssetRef<Texture> atlas;
     std::string spriteName;
     Color normalColor{1, 1, 1, 1};
-    Color hoverColor{1, 0.92f, 0.75f, 1};
+    // Above 1 brightens: a darker tint under the pointer would read as switched off.
+    Color hoverColor{1.2f, 1.15f, 1.05f, 1};
     Color pressedColor{0.72f, 0.64f, 0.5f, 1};
     Color disabledColor{0.5f, 0.5f, 0.5f, 0.9f};
     float duration = 0.2f;
