@@ -1,5 +1,7 @@
 #include "platform/gui/draw_list.h"
 
+#include "platform/render/utf8.h"
+
 namespace engine {
 
 std::vector<const DrawCommand*> DrawList::OfKind(DrawKind kind) const {
@@ -16,7 +18,7 @@ std::vector<std::string> DrawList::texts() const {
     std::vector<std::string> found;
     for (const DrawCommand& c : commands_) {
         if (c.kind == DrawKind::Text) {
-            found.push_back(c.text);
+            found.emplace_back(Utf8Prefix(c.text, c.shownLetters));
         }
     }
     return found;

@@ -20,14 +20,18 @@ using Mat3 = glm::mat3;
 enum class DrawKind { Texture, Text, Fill };
 
 struct DrawCommand {
+    static constexpr std::size_t kAllLetters = static_cast<std::size_t>(-1);
+
     DrawKind kind = DrawKind::Fill;
     Rect rect;
     // Texture: the picture and the part of it shown (fractions, from its top left).
     const Texture* texture = nullptr;
     Rect uv{0, 0, 1, 1};
-    // Text: the UTF-8 text and its style.
+    // Text: the UTF-8 text and its style, and how many of its letters show: the rest keep their
+    // places unseen, so a text typed out letter by letter stays where it will end.
     std::string text;
     GuiStyle style;
+    std::size_t shownLetters = kAllLetters;
     // The tint (for a fill, its colour).
     Color color{};
     // Screen placement of the rectangle's points (a 2D affine matrix).
@@ -47,7 +51,7 @@ public:
 
     // The commands of one kind, in order.
     std::vector<const DrawCommand*> OfKind(DrawKind kind) const;
-    // The text commands' texts, in order.
+    // The text commands' texts as they show (the letters shown so far), in order.
     std::vector<std::string> texts() const;
 
 private:

@@ -53,6 +53,9 @@ void PaintCommand(const DrawCommand& c, Canvas& canvas) {
             const Color t = c.style.textColor;
             const Color color{t.r * c.color.r, t.g * c.color.g, t.b * c.color.b, t.a * c.color.a};
             for (const PlacedGlyph& g : block.glyphs) {
+                if (g.letter >= c.shownLetters) {
+                    continue;
+                }
                 AddQuad(canvas, c.matrix, g.min, g.max, g.uvMin, g.uvMax, color,
                         font->texture().get());
             }

@@ -74,10 +74,12 @@ TextBlock LayoutText(const FontAtlas& font, std::u32string_view text, const Text
     float top = box.position.y + (box.size.y - block.size.y) * box.alignment.y;
     for (const Line& line : lines) {
         Vec2 pen{box.position.x + (box.size.x - line.width) * box.alignment.x, top + font.ascent()};
-        for (char32_t c : line.text) {
-            const Glyph& g = font.Find(c);
+        const auto first = static_cast<std::size_t>(line.text.data() - text.data());
+        for (std::size_t i = 0; i < line.text.size(); ++i) {
+            const Glyph& g = font.Find(line.text[i]);
             if (g.offsetMax.x > g.offsetMin.x) {
-                block.glyphs.push_back({pen + g.offsetMin, pen + g.offsetMax, g.uvMin, g.uvMax});
+                block.glyphs.push_back(
+                    {first + i, pen + g.offsetMin, pen + g.offsetMax, g.uvMin, g.uvMax});
             }
             pen.x += g.advance;
         }

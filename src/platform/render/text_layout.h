@@ -13,6 +13,8 @@
 namespace engine {
 
 struct PlacedGlyph {
+    // Which letter of the text it shows (counted in code points from 0).
+    std::size_t letter = 0;
     Vec2 min{0};
     Vec2 max{0};
     Vec2 uvMin{0};

@@ -55,7 +55,10 @@ void Label::Draw(DrawList& list, const Rect& rect) {
         return;
     }
     DrawCommand c = Command(DrawKind::Text, rect, {1, 1, 1, 1});
-    c.text = std::string(shown);
+    c.text = text;
+    if (shown.size() < text.size()) {
+        c.shownLetters = DecodeUtf8(shown).size();
+    }
     c.style.fontSize = std::max(1, static_cast<int>(std::lround(fontSize * uiScale())));
     c.style.alignment = alignment;
     c.style.wordWrap = wordWrap;

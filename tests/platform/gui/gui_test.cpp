@@ -2,6 +2,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
+#include "platform/gui/draw_list_painter.h"
 #include "platform/render/canvas.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +147,34 @@ TEST_F(GuiStep, IsPaintedAsTransformedQuadsAndGlyphs) {
     EXPECT_EQ(glyph.color, (Color{1, 0, 0, 0.5f}));  // the style's colour times the tint
     EXPECT_GE(glyph.corners[0].x, -1);
     EXPECT_LE(glyph.corners[2].y, 40);
+}
+
+// Centred text typed out letter by letter: the letters shown so far stand where the whole
+// text puts them, so the line does not move as it grows.
+TEST(GuiText, LettersShownSoFarKeepThePlacesOfTheWholeText) {
+    DrawCommand whole;
+    whole.kind = DrawKind::Text;
+    whole.rect = {0, 0, 400, 40};
+    whole.text = "Shoot down 4 bombers.";
+    whole.style.alignment = TextAnchor::MiddleCenter;
+    whole.color = {1, 1, 1, 1};
+    DrawCommand typed = whole;
+    typed.shownLetters = 7;  // "Shoot d"
+    Canvas all;
+    Canvas part;
+    PaintCommand(whole, all);
+    PaintCommand(typed, part);
+    ASSERT_GE(part.quads().size(), 6u);  // the space may or may not have a quad of its own
+    ASSERT_LE(part.quads().size(), 7u);
+    ASSERT_GT(all.quads().size(), part.quads().size());
+    for (std::size_t i = 0; i < part.quads().size(); ++i) {
+        for (int corner = 0; corner < 4; ++corner) {
+            EXPECT_EQ(part.quads()[i].corners[corner], all.quads()[i].corners[corner]) << i;
+        }
+    }
+    DrawList list;
+    list.Add(typed);
+    EXPECT_EQ(list.texts(), std::vector<std::string>{"Shoot d"});
 }
 
 TEST(GuiStyleLabel, IsLightTopLeftWrappedTextOfTheDefaultSize) {
