@@ -10,7 +10,6 @@
 
 #include <glm/geometric.hpp>
 
-#include <cmath>
 #include <string>
 
 namespace game {
@@ -25,12 +24,12 @@ void RadarLegend::Describe(Fields& f) {
     GUNNER_FIELD(f, nearestColor);
     GUNNER_FIELD(f, fontSize);
     GUNNER_FIELD(f, nearestRing);
+    GUNNER_FIELD(f, northLabel);
 }
 
 void RadarLegend::OnGui() {
     if (!radar_) {
-        GameObject* player = world().FindWithTag("Player");
-        radar_ = player ? player->GetComponent<RadarSystem>() : nullptr;
+        radar_ = Ref<RadarSystem>(world().FindObjectOfType<RadarSystem>());
     }
     const bool paused = MissionState::InLevel() && MissionState::InLevel()->Paused();
     if (!radar_ || !radar_->Show || !radar_->isActiveAndEnabled() || paused || radar_->Scale <= 0) {
@@ -51,31 +50,46 @@ void RadarLegend::OnGui() {
         pen.Text(std::to_string(static_cast<int>(range)), at + Vec2(2, 0) * pen.scale(), fontSize,
                  labelColor, TextAnchor::MiddleLeft);
     }
+    if (!radar.Player) {
+        return;
+    }
+    const Vec3 from = radar.Player->transform().position();
+    // North just inside the rim, wherever the turning map has taken it.
+    const float rim = half - fontSize * pen.scale();
+    if (rim > 0) {
+        pen.Text(northLabel, radar.BlipOnScreen(from + Vec3(0, 0, rim * radar.Scale)), fontSize,
+                 labelColor);
+    }
 
+    const Texture* picture = BlipPicture(radar);
+    if (!picture) {
+        return;
+    }
+    // The nearest of the aircraft the radar shows.
     const GameObject* nearest = nullptr;
     float best = 0;
-    const Vec3 from = radar.Player ? radar.Player->transform().position() : Vec3(0);
     for (GameObject* aircraft : world().FindAllWithTag(enemyTag)) {
-        const float d = glm::distance(aircraft->transform().position(), from);
-        if (aircraft->activeInHierarchy() && (!nearest || d < best)) {
+        const Vec3 at = aircraft->transform().position();
+        const float d = glm::distance(at, from);
+        if (aircraft->activeInHierarchy() && radar.ShowsBlip(at, *picture) &&
+            (!nearest || d < best)) {
             nearest = aircraft;
             best = d;
         }
     }
-    if (!nearest) {
-        return;
+    if (nearest) {
+        pen.Brackets(radar.BlipOnScreen(nearest->transform().position()), nearestRing, 1.5f,
+                     nearestColor);
     }
-    Vec2 blip = radar.ConvertToNavPosition(nearest->transform().position());
-    if (radar.MapRotation) {
-        const float a = glm::radians(-radar.transform().eulerAngles().y);
-        const Vec2 d = blip - centre;
-        blip = centre +
-               Vec2(d.x * std::cos(a) - d.y * std::sin(a), d.x * std::sin(a) + d.y * std::cos(a));
+}
+
+const Texture* RadarLegend::BlipPicture(const RadarSystem& radar) const {
+    for (std::size_t i = 0; i < radar.EnemyTag.size() && i < radar.Navtexture.size(); ++i) {
+        if (radar.EnemyTag[i] == enemyTag && radar.Navtexture[i]) {
+            return radar.Navtexture[i].get();
+        }
     }
-    if (glm::distance(blip, centre) >= half) {
-        return;
-    }
-    pen.Brackets(blip, nearestRing, 1.5f, nearestColor);
+    return nullptr;
 }
 
 }  // namespace game

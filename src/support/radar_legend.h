@@ -1,10 +1,12 @@
 #pragma once
 
-// Reads distance off the HUD radar: the range of each ring written beside it, and a ring of
-// the nearest-target colour around the nearest enemy's blip. It follows the player's radar
-// (its place, size and scale) and shows only while that radar shows.
+// Reads distance off the HUD radar: the range of each ring written beside it, north marked at
+// the rim, and brackets of the nearest-target colour around the blip of the nearest enemy the
+// radar shows. It follows the HUD's radar (its place, size, scale and turn) and shows only
+// while that radar shows.
 
 #include "platform/core/behaviour.h"
+#include "platform/core/texture.h"
 
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@ public:
     engine::Color nearestColor{1.0f, 0.6f, 0.12f, 1};
     float fontSize = 10;
     float nearestRing = 13;
+    std::string northLabel = "N";
 
     void Describe(engine::Fields& f) override;
 
@@ -29,6 +32,9 @@ protected:
     void OnGui() override;
 
 private:
+    // The radar's picture for the blips of `enemyTag`.
+    const engine::Texture* BlipPicture(const RadarSystem& radar) const;
+
     engine::Ref<RadarSystem> radar_;
 };
 

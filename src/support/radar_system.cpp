@@ -100,22 +100,42 @@ Vec2 RadarSystem::ConvertToNavPosition(Vec3 pos) const {
             inposition.y + (half - (pos.z - p.z)) / Scale};
 }
 
+float RadarSystem::heading() const {
+    return transform().eulerAngles().y;
+}
+
+Vec2 RadarSystem::BlipOnScreen(Vec3 pos) const {
+    const Vec2 p = ConvertToNavPosition(pos);
+    if (!MapRotation) {
+        return p;
+    }
+    const Vec2 c = inposition + Vec2(Size * 0.5f, Size * 0.5f);
+    // Counter-clockwise on the screen (y downward), as the GUI turn of -heading.
+    const float a = glm::radians(-heading());
+    const Vec2 d = p - c;
+    return c + Vec2(d.x * std::cos(a) - d.y * std::sin(a), d.x * std::sin(a) + d.y * std::cos(a));
+}
+
+bool RadarSystem::ShowsBlip(Vec3 pos, const Texture& picture) const {
+    if (!Player || glm::distance(pos, Player->transform().position()) > Distance * Scale) {
+        return false;
+    }
+    const Vec2 c = inposition + Vec2(Size * 0.5f, Size * 0.5f);
+    return glm::distance(ConvertToNavPosition(pos), c) + static_cast<float>(picture.width() / 2) <
+           Size * 0.5f;
+}
+
 void RadarSystem::DrawNav(const std::vector<GameObject*>& objects, const Texture& picture) {
     if (!Player) {
         return;
     }
     Gui& gui = Gui::Of(world());
-    const Vec3 centre = Player->transform().position();
     for (GameObject* blip : objects) {
         const Vec3 position = blip->transform().position();
-        if (glm::distance(position, centre) > Distance * Scale) {
+        if (!ShowsBlip(position, picture)) {
             continue;
         }
         const Vec2 p = ConvertToNavPosition(position);
-        const Vec2 c = inposition + Vec2(Size * 0.5f, Size * 0.5f);
-        if (glm::distance(p, c) + static_cast<float>(picture.width() / 2) >= Size * 0.5f) {
-            continue;
-        }
         const float s = Scale > 1 ? Scale : 1;
         const float w = ScaleIndicator * (static_cast<float>(picture.width()) / s);
         const float h = ScaleIndicator * (static_cast<float>(picture.height()) / s);
@@ -130,9 +150,9 @@ void RadarSystem::OnGui() {
     Gui& gui = Gui::Of(world());
     gui.SetColor(ColorMult);
     const Vec2 c = inposition + Vec2(Size * 0.5f, Size * 0.5f);
-    const float heading = transform().eulerAngles().y;
+    const float turn = heading();
     if (MapRotation) {
-        gui.RotateAroundPivot(-heading, c);
+        gui.RotateAroundPivot(-turn, c);
     }
     for (std::size_t i = 0; i < EnemyTag.size(); ++i) {
         // A tag without a picture has no blips to draw.
@@ -143,7 +163,7 @@ void RadarSystem::OnGui() {
     if (NavBG) {
         gui.DrawTexture({inposition.x, inposition.y, Size, Size}, NavBG);
     }
-    gui.RotateAroundPivot(heading, c);
+    gui.RotateAroundPivot(turn, c);
     if (NavCompass) {
         const float w = static_cast<float>(NavCompass->width());
         const float h = static_cast<float>(NavCompass->height());

@@ -44,6 +44,12 @@ public:
 
     // The top-left corner of the square, placed by the last frame step.
     engine::Vec2 corner() const { return inposition; }
+    // The heading of the radar's own object, in degrees: MapRotation turns the blips by it.
+    float heading() const;
+    // Where the blip of a world position shows on the screen, turned as the blips are.
+    engine::Vec2 BlipOnScreen(engine::Vec3 pos) const;
+    // Whether a blip drawn with `picture` at that world position shows.
+    bool ShowsBlip(engine::Vec3 pos, const engine::Texture& picture) const;
 
     void Describe(engine::Fields& f) override;
 

@@ -99,6 +99,30 @@ TEST_F(HudSceneTest, TheLevelsRadarShowsAircraftAsFarAsTheyAppear) {
     }
 }
 
+// The radar's face turns with the map, its compass with the view: only the compass may show a
+// direction, the view's wedge pointing up.
+TEST_F(HudSceneTest, OnlyTheRadarsCompassShowsTheViewsWedge) {
+    const auto alphaAt = [](const Texture& t, float fx, float fy) {
+        const int x = static_cast<int>(fx * static_cast<float>(t.width()));
+        const int y = static_cast<int>(fy * static_cast<float>(t.height()));
+        return t.rgba()[static_cast<std::size_t>((y * t.width() + x) * 4 + 3)];
+    };
+    const auto face = world.resources().Find<Texture>("radar_background");
+    const auto compass = world.resources().Find<Texture>("radar_compass");
+    ASSERT_TRUE(face && compass);
+    // Off the cross lines and between the rings, every way round.
+    std::vector<int> around;
+    for (const float degrees : {-70.0f, -25.0f, 20.0f, 65.0f, 110.0f, 155.0f, 200.0f, 245.0f}) {
+        const float a = glm::radians(degrees);
+        around.push_back(alphaAt(*face, 0.5f + 0.2f * std::cos(a), 0.5f + 0.2f * std::sin(a)));
+    }
+    const auto [low, high] = std::minmax_element(around.begin(), around.end());
+    EXPECT_LE(*high - *low, 2) << "the face shows a direction of its own";
+    EXPECT_GT(alphaAt(*compass, 0.5f, 0.25f), alphaAt(*compass, 0.5f, 0.75f) + 20)
+        << "the wedge points up";
+    EXPECT_GT(alphaAt(*compass, 0.5f, 0.25f), alphaAt(*compass, 0.25f, 0.5f) + 20);
+}
+
 TEST_F(HudSceneTest, TheAimAidsHangUnderTheHudSoTheyHideWithIt) {
     const TargetMarkers* markers = InTemplate<TargetMarkers>("level_common");
     ASSERT_NE(markers, nullptr);

@@ -65,7 +65,9 @@ void PaintCrosshair(Output& out) {
     out.Save("crosshair", p);
 }
 
-// The scope is drawn over the blips, so its face lets them shine through.
+// The scope is drawn over the blips, so its face lets them shine through. It turns with the
+// map, so it has no direction of its own; the view's wedge is on the compass, which points
+// where the gun looks.
 void PaintRadar(Output& out) {
     Picture scope(256, 256);
     const Point c{128, 128};
@@ -79,14 +81,6 @@ void PaintRadar(Output& out) {
     }
     FillPolygon(scope, Rectangle(127.3f, 6, 1.4f, 244), Solid(Rgba{0.4f, 1.0f, 0.55f, 0.3f}));
     FillPolygon(scope, Rectangle(6, 127.3f, 244, 1.4f), Solid(Rgba{0.4f, 1.0f, 0.55f, 0.3f}));
-    // The sweep's afterglow.
-    std::vector<Point> sweep{c};
-    for (int i = 0; i <= 16; ++i) {
-        const float a = (-90.0f + i * 3.0f) * 3.14159265f / 180;
-        sweep.push_back({c.x + std::cos(a) * 124, c.y + std::sin(a) * 124});
-    }
-    FillPolygon(scope, sweep,
-                RadialGradient(c, 124, Rgba{0.5f, 1, 0.6f, 0.05f}, Rgba{0.5f, 1, 0.6f, 0.3f}));
     FillRing(scope, c, 122, 127, Solid(Rgba{0.55f, 0.62f, 0.6f, 0.95f}));
     FillRing(scope, c, 121, 122.5f, Solid(Rgba{0.1f, 0.12f, 0.12f, 0.9f}));
     out.Save("radar_background", scope);
@@ -103,11 +97,20 @@ void PaintRadar(Output& out) {
     FillPolygon(friendly, Ellipse({8, 8}, 3.2f, 3.2f, 16), Solid(Rgba{0.8f, 0.95f, 1, 1}));
     out.Save("radar_blip_friend", friendly);
 
-    Picture compass(64, 64);
-    const Point m{32, 32};
-    FillPolygon(compass, {{32, 3}, {38, 32}, {26, 32}}, Solid(Rgba{1, 0.35f, 0.25f, 0.95f}));
-    FillPolygon(compass, {{26, 32}, {38, 32}, {32, 61}}, Solid(Rgba{0.92f, 0.95f, 0.92f, 0.9f}));
-    FillPolygon(compass, Ellipse(m, 3.5f, 3.5f, 16), Solid(Rgba{0.1f, 0.1f, 0.1f, 1}));
+    // The field of the view (about 80 degrees, as wide as the screen shows) and the gun's mark
+    // at its apex, both pointing up.
+    Picture compass(128, 128);
+    const Point m{64, 64};
+    std::vector<Point> view{m};
+    for (int i = 0; i <= 16; ++i) {
+        const float a = (-90.0f - 40.0f + i * 5.0f) * 3.14159265f / 180;
+        view.push_back({m.x + std::cos(a) * 62, m.y + std::sin(a) * 62});
+    }
+    FillPolygon(compass, view,
+                RadialGradient(m, 62, Rgba{0.7f, 1, 0.75f, 0.32f}, Rgba{0.7f, 1, 0.75f, 0.04f}));
+    FillPolygon(compass, {{64, 49}, {72, 70}, {64, 65}, {56, 70}}, Solid(Rgba{0, 0, 0, 0.6f}));
+    FillPolygon(compass, {{64, 52}, {70, 68}, {64, 63.5f}, {58, 68}},
+                Solid(Rgba{1, 0.85f, 0.45f, 0.95f}));
     out.Save("radar_compass", compass);
 }
 
