@@ -12,6 +12,7 @@ using namespace engine;
 namespace {
 
 constexpr Color kShadow{0, 0, 0, 0.6f};
+constexpr Color kOutline{0, 0, 0, 0.8f};
 
 Color Faded(Color shadow, const Color& over) {
     shadow.a *= std::min(1.0f, over.a);
@@ -44,13 +45,25 @@ void HudPen::Line(Vec2 from, Vec2 to, float thickness, Color color) {
     gui_.matrix = kept;
 }
 
-void HudPen::Brackets(Vec2 centre, float size, float thickness, Color color) {
+void HudPen::Brackets(Vec2 centre, float size, float thickness, Color color,
+                      std::span<const Rect> keepOut) {
     const float h = size * scale_ * 0.5f;
     const float arm = h * 0.5f;
+    const float t = thickness * scale_ * 0.5f + 1;
+    const auto clear = [&](Vec2 from, Vec2 to) {
+        const Rect r{std::min(from.x, to.x) - t, std::min(from.y, to.y) - t,
+                     std::abs(to.x - from.x) + 2 * t, std::abs(to.y - from.y) + 2 * t};
+        return std::none_of(keepOut.begin(), keepOut.end(), [&r](const Rect& k) {
+            return r.x < k.xMax() && k.x < r.xMax() && r.y < k.yMax() && k.y < r.yMax();
+        });
+    };
     for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
         const Vec2 at = centre + corner * h;
-        Line(at, at - Vec2(corner.x * arm, 0), thickness, color);
-        Line(at, at - Vec2(0, corner.y * arm), thickness, color);
+        for (const Vec2 end : {at - Vec2(corner.x * arm, 0), at - Vec2(0, corner.y * arm)}) {
+            if (clear(at, end)) {
+                Line(at, end, thickness, color);
+            }
+        }
     }
 }
 
@@ -78,8 +91,12 @@ void HudPen::Text(std::string_view text, Vec2 centre, float fontSize, Color colo
                        : alignment == TextAnchor::MiddleRight ? centre.x - w
                                                               : centre.x - w * 0.5f;
     const Rect box{left, centre.y - h * 0.5f, w, h};
-    style.textColor = Faded(kShadow, color);
-    gui_.Label({box.x + scale_, box.y + scale_, box.width, box.height}, text, style);
+    // Four diagonal copies make an outline that holds against the sun's glare.
+    style.textColor = Faded(kOutline, color);
+    for (const Vec2 d : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        const Vec2 o = d * std::max(1.0f, scale_);
+        gui_.Label({box.x + o.x, box.y + o.y, box.width, box.height}, text, style);
+    }
     style.textColor = color;
     gui_.Label(box, text, style);
 }

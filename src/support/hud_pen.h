@@ -1,11 +1,12 @@
 #pragma once
 
 // Strokes the HUD aids draw with on the immediate GUI: lines, corner brackets, pictures turned
-// about their centre and text with a dark shadow, so thin marks stay readable over sky, sun
+// about their centre and text in a dark outline, so thin marks stay readable over sky, sun
 // and sea alike.
 
 #include "platform/gui/gui.h"
 
+#include <span>
 #include <string_view>
 
 namespace game {
@@ -20,12 +21,14 @@ public:
 
     // A bar of `thickness` from `from` to `to`, with a dark edge.
     void Line(engine::Vec2 from, engine::Vec2 to, float thickness, engine::Color color);
-    // The four corners of a square of side `size` around `centre`, arms a quarter of the side.
-    void Brackets(engine::Vec2 centre, float size, float thickness, engine::Color color);
+    // The four corners of a square of side `size` around `centre`, arms a quarter of the side;
+    // an arm that would cross one of `keepOut` is left out.
+    void Brackets(engine::Vec2 centre, float size, float thickness, engine::Color color,
+                  std::span<const engine::Rect> keepOut = {});
     // A picture of side `size` centred on `centre`, turned clockwise by `degrees`.
     void Picture(const engine::Texture& picture, engine::Vec2 centre, float size, float degrees,
                  engine::Color color);
-    // Text of `fontSize` centred on `centre` (middle of its line), over a dark shadow.
+    // Text of `fontSize` centred on `centre` (middle of its line), in a dark outline.
     void Text(std::string_view text, engine::Vec2 centre, float fontSize, engine::Color color,
               engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 

@@ -1,8 +1,12 @@
 #include "support/target_markers.h"
 
 #include "support/aircraft_kind.h"
+#include "support/hit_indicator.h"
 #include "support/hud_pen.h"
+#include "support/marker_layout.h"
 #include "support/player_down.h"
+#include "support/radar_system.h"
+#include "support/weapon_panel.h"
 
 #include "platform/core/world.h"
 #include "platform/fps/inventory.h"
@@ -35,6 +39,11 @@ std::string Metres(float distance) {
     return std::to_string(static_cast<int>(std::lround(distance))) + " m";
 }
 
+// The box of a label: the HUD's face averages 0.6 of its size a letter.
+Vec2 LabelSize(const std::string& text, float fontSize, float ui) {
+    return {0.6f * fontSize * ui * static_cast<float>(text.size()) + 4 * ui, 1.3f * fontSize * ui};
+}
+
 Vec2 ScreenOf(const Camera& camera, Vec3 point, float height, float& depth) {
     const Vec3 p = camera.WorldToScreenPoint(point);
     depth = p.z;
@@ -61,6 +70,9 @@ void TargetMarkers::Describe(Fields& f) {
     GUNNER_FIELD(f, leadSize);
     GUNNER_FIELD(f, fontSize);
     GUNNER_FIELD(f, aircraftSpan);
+    GUNNER_FIELD(f, panels);
+    GUNNER_FIELD(f, crosshairClear);
+    GUNNER_FIELD(f, labelReach);
 }
 
 const TargetMarkers::Target* TargetMarkers::nearest() const {
@@ -173,6 +185,46 @@ void TargetMarkers::ChooseFocus(const Camera& camera) {
     }
 }
 
+MarkerLayout TargetMarkers::Layout(float ui) {
+    if (!panelsFound_) {
+        panelsFound_ = true;
+        const Transform* hud = transform().parent();
+        for (const std::string& name : panels) {
+            const Transform* found = hud ? hud->Find(name) : nullptr;
+            if (Widget* widget = found ? found->object().GetComponent<Widget>() : nullptr) {
+                panels_.emplace_back(widget);
+            }
+        }
+        radar_ = Ref<RadarSystem>(world().FindObjectOfType<RadarSystem>());
+    }
+    std::vector<Rect> shown;
+    for (const Ref<Widget>& w : panels_) {
+        if (w && w->isActiveAndEnabled()) {
+            shown.push_back(w->ScreenRect());
+        }
+    }
+    if (radar_ && radar_->isActiveAndEnabled() && radar_->Show) {
+        shown.push_back({radar_->corner().x, radar_->corner().y, radar_->Size, radar_->Size});
+    }
+    if (const WeaponPanel* weapons = GetComponent<WeaponPanel>()) {
+        if (const std::optional<Rect> hint = weapons->hintArea()) {
+            shown.push_back(*hint);
+        }
+    }
+    const float w = static_cast<float>(world().screen().width);
+    const float h = static_cast<float>(world().screen().height);
+    const float side = crosshairClear * ui;
+    Rect crosshair{(w - side) * 0.5f, (h - side) * 0.5f, side, side};
+    if (const HitIndicator* hits = GetComponent<HitIndicator>(); hits && hits->showingKill()) {
+        // The points of a kill rise above the crosshair.
+        const float top = h * 0.5f - (52 + hits->killRise + hits->killFontSize) * ui;
+        crosshair = {crosshair.x, top, side, crosshair.yMax() - top};
+    }
+    const float margin = 4 * ui;
+    return MarkerLayout({margin, margin, w - 2 * margin, h - 2 * margin}, std::move(shown),
+                        crosshair);
+}
+
 void TargetMarkers::OnGui() {
     if (PlayerIsDown()) {
         return;
@@ -188,6 +240,7 @@ void TargetMarkers::OnGui() {
     const Vec2 centre{w * 0.5f, h * 0.5f};
     // Screen pixels per world unit at one unit of depth.
     const float focal = h * 0.5f / std::tan(glm::radians(camera->fieldOfView * 0.5f));
+    MarkerLayout layout = Layout(ui);
 
     // Nearest first, so where aircraft crowd together the nearer ones keep their marks and the
     // ones hidden behind them add none; only the nearest and the one in the crosshair are
@@ -226,7 +279,7 @@ void TargetMarkers::OnGui() {
                 continue;
             }
             marked.emplace_back(at, size * ui * 0.5f);
-            pen.Brackets(at, size, isNearest ? 2.5f : 1.5f, color);
+            pen.Brackets(at, size, isNearest ? 2.5f : 1.5f, color, layout.panels());
             if (!labelled) {
                 continue;
             }
@@ -234,8 +287,12 @@ void TargetMarkers::OnGui() {
             if (t.aircraft) {
                 caption = std::string(AircraftKind(*t.aircraft)) + "  " + caption;
             }
-            pen.Text(caption, at + Vec2(0, (size * 0.5f + fontSize * 0.9f) * ui),
-                     isNearest ? fontSize + 1 : fontSize, color);
+            const float font = isNearest ? fontSize + 1 : fontSize;
+            if (const auto place =
+                    layout.PlaceLabel(at, size * ui * 0.5f, LabelSize(caption, font, ui),
+                                      fontSize * 0.25f * ui, labelReach * ui)) {
+                pen.Text(caption, place->center(), font, color);
+            }
             continue;
         }
         // Off screen: the arrow sits where the line from the centre toward the aircraft meets a
@@ -254,11 +311,13 @@ void TargetMarkers::OnGui() {
         const float vertical = (toward.y < 0 ? std::max(topInset, edgeInset) : edgeInset) * ui;
         const float reach = std::min((centre.x - inset) / std::max(std::abs(toward.x), 1e-4f),
                                      (centre.y - vertical) / std::max(std::abs(toward.y), 1e-4f));
-        const Vec2 edge = centre + toward * reach;
         const float arrowHalf = (isNearest ? nearestArrowSize : arrowSize) * ui * 0.5f;
-        if (!isNearest && crowded(edge, arrowHalf)) {
+        const std::optional<Vec2> placed =
+            layout.PlaceArrow(centre, centre + toward * reach, arrowHalf);
+        if (!placed || (!isNearest && crowded(*placed, arrowHalf))) {
             continue;
         }
+        const Vec2 edge = *placed;
         marked.emplace_back(edge, arrowHalf);
         const float degrees = glm::degrees(std::atan2(toward.x, -toward.y));
         if (arrowTexture) {
@@ -266,9 +325,12 @@ void TargetMarkers::OnGui() {
                         color);
         }
         if (isNearest) {
-            const Vec2 inward = -glm::normalize(toward);
-            pen.Text(Metres(t.distance), edge + inward * (nearestArrowSize + fontSize) * ui,
-                     fontSize + 1, color);
+            const std::string caption = Metres(t.distance);
+            if (const auto place = layout.PlaceLabel(
+                    edge, arrowHalf, LabelSize(caption, fontSize + 1, ui), fontSize * 0.5f * ui,
+                    labelReach * ui, -glm::normalize(toward))) {
+                pen.Text(caption, place->center(), fontSize + 1, color);
+            }
         }
     }
 

@@ -4,7 +4,10 @@
 // arrow at the screen's edge toward every one off screen (behind the gun too), the nearest one
 // set apart in colour and size, and a lead reticle on the aircraft nearest the crosshair:
 // where to aim the gun in hand so that its rounds, at their real speed, meet it. Aircraft
-// velocities are read from their motion over the last frames.
+// velocities are read from their motion over the last frames. Labels and arrows keep out of
+// the HUD's panels (the radar, the empty gun's hint and the `panels` beside the aids, while
+// shown), labels off the crosshair and off each other; brackets lose the arms that would
+// cross a panel.
 
 #include "support/lead_solver.h"
 
@@ -18,9 +21,13 @@
 namespace engine {
 class Camera;
 class Inventory;
+class Widget;
 }  // namespace engine
 
 namespace game {
+
+class MarkerLayout;
+class RadarSystem;
 
 class TargetMarkers : public engine::Behaviour {
 public:
@@ -45,6 +52,13 @@ public:
     float fontSize = 12;
     // Wingspan taken for an aircraft, in world units, to size its bracket.
     float aircraftSpan = 14;
+    // Objects beside the aids (under the same parent) whose widgets the marks keep clear of.
+    std::vector<std::string> panels{"StatusPanel", "ScoreLabel", "PauseButton",
+                                    "SoundButton", "Tip",        "TipClose"};
+    // Side of the square kept clear around the crosshair, for its hit marks.
+    float crosshairClear = 76;
+    // How far a label may slide past what covers its place.
+    float labelReach = 80;
 
     struct Target {
         engine::Ref<engine::GameObject> aircraft;
@@ -74,8 +88,13 @@ private:
     void Track();
     std::optional<RoundFlight> GunFlight(engine::Vec3& muzzle) const;
     void ChooseFocus(const engine::Camera& camera);
+    // The HUD's panels and crosshair as they show now.
+    MarkerLayout Layout(float ui);
 
     engine::Ref<engine::Inventory> inventory_;
+    std::vector<engine::Ref<engine::Widget>> panels_;
+    engine::Ref<RadarSystem> radar_;
+    bool panelsFound_ = false;
     std::vector<Target> targets_;
     int nearest_ = -1;
     int focus_ = -1;

@@ -86,13 +86,31 @@ void WeaponPanel::OnGui() {
     }
     const Screen& screen = world().screen();
     HudPen pen(Gui::Of(world()), Widget::UiScale(screen.width, screen.height));
-    // Below the crosshair, clear of the kill notices above it; it pulses to draw the eye.
+    // It pulses to draw the eye.
     Color color = hintColor;
     color.a *= 0.75f + 0.25f * std::sin(clock().realtime() * 6);
-    pen.Text(hint,
-             {static_cast<float>(screen.width) * 0.5f,
-              static_cast<float>(screen.height) * 0.5f + 70 * pen.scale()},
-             hintFontSize, color);
+    pen.Text(hint, HintCentre(pen.scale()), hintFontSize, color);
+}
+
+Vec2 WeaponPanel::HintCentre(float uiScale) const {
+    // Below the crosshair, clear of the kill notices above it.
+    const Screen& screen = world().screen();
+    return {static_cast<float>(screen.width) * 0.5f,
+            static_cast<float>(screen.height) * 0.5f + 70 * uiScale};
+}
+
+std::optional<Rect> WeaponPanel::hintArea() const {
+    const std::string hint = emptyHint();
+    if (hint.empty() || !isActiveAndEnabled() || PlayerIsDown()) {
+        return std::nullopt;
+    }
+    const Screen& screen = world().screen();
+    const float ui = Widget::UiScale(screen.width, screen.height);
+    // The width of an average letter of the HUD's face, about 0.6 of its size.
+    const Vec2 size{0.6f * hintFontSize * ui * static_cast<float>(hint.size()),
+                    1.4f * hintFontSize * ui};
+    const Vec2 c = HintCentre(ui);
+    return Rect{c.x - size.x * 0.5f, c.y - size.y * 0.5f, size.x, size.y};
 }
 
 }  // namespace game

@@ -5,7 +5,9 @@
 // take the other one.
 
 #include "platform/core/behaviour.h"
+#include "platform/gui/rect.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,8 @@ public:
     std::string gunInHand() const;
     // What the HUD says while the gun in hand is empty (empty while it has rounds).
     std::string emptyHint() const;
+    // About where that hint shows on the screen, while it shows.
+    std::optional<engine::Rect> hintArea() const;
 
     void Describe(engine::Fields& f) override;
 
@@ -38,6 +42,7 @@ protected:
     void OnGui() override;
 
 private:
+    engine::Vec2 HintCentre(float uiScale) const;
     std::string Shown(const std::string& weaponName) const;
 
     engine::Ref<engine::Inventory> inventory_;

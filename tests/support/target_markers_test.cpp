@@ -1,5 +1,6 @@
 #include "support/target_markers.h"
 #include "steady_flight.h"
+#include "support/radar_system.h"
 
 #include "combat/hitscan_bullet.h"
 #include "common/fake_mission.h"
@@ -13,11 +14,13 @@
 #include "platform/physics/physics_body.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/camera.h"
+#include "platform/ui/sprite.h"
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -262,13 +265,62 @@ TEST(TargetMarkers, AircraftCrowdedBehindANearerOneAddNoMarkOrLabelOfTheirOwn) {
     sky.Enemy({4, -2, 900});
     sky.Enemy({-250, 90, 700});
     sky.Run(2);
-    int others = 0, labels = 0;
+    int others = 0;
+    std::set<std::string> labels;
     for (const DrawCommand& c : sky.Drawn()) {
         others += c.kind == DrawKind::Fill && c.color == sky.markers->markerColor ? 1 : 0;
-        labels += c.kind == DrawKind::Text ? 1 : 0;
+        if (c.kind == DrawKind::Text) {
+            labels.insert(c.text);
+        }
     }
     EXPECT_EQ(others, 8) << "only the one standing apart";
-    EXPECT_EQ(labels, 2) << "the nearest one's label and its shadow";
+    EXPECT_EQ(labels.size(), 1u) << "the nearest one's label alone, drawn over its outline";
+}
+
+TEST(TargetMarkers, LabelsBracketsAndArrowsKeepOutOfTheHudsPanels) {
+    Sky sky;
+    // The aids hang under the HUD beside a hull panel at the top left; a radar at the bottom
+    // left.
+    GameObject& hud = sky.world.CreateObject("HUD");
+    sky.markers->transform().SetParent(&hud.transform());
+    GameObject& panelObject = sky.world.CreateObject("StatusPanel");
+    panelObject.transform().SetParent(&hud.transform());
+    auto& panel = panelObject.AddComponent<Sprite>();
+    panel.anchor = Anchor::TopLeft;
+    panel.offset = {10, 10};
+    panel.size = {250, 78};
+    auto& radar = sky.world.CreateObject("Radar").AddComponent<RadarSystem>();
+    radar.PositionAlignment = ScreenAlignment::LeftBot;
+    radar.PositionOffset = {10, -10};
+    radar.Size = 164;
+    // The nearest shows at the hull panel's right end, at (255, 50) on the screen; another lies
+    // out of view down and to the left, its arrow's place at the edge on the radar.
+    sky.Enemy({-105, 137, 300});
+    sky.Enemy({-600, -150, 100});
+    sky.Run(2);
+    const Rect hull = panel.ScreenRect();
+    const Rect dish{radar.corner().x, radar.corner().y, radar.Size, radar.Size};
+
+    const DrawCommand* caption = sky.TextStarting("Aircraft");
+    ASSERT_NE(caption, nullptr);
+    const Vec2 label = CentreOf(*caption);
+    EXPECT_GT(label.x, hull.xMax() + 20) << "the label takes the side clear of the panel";
+    EXPECT_NEAR(label.y, 50, 2);
+    int arms = 0;
+    for (const DrawCommand& c : sky.Drawn()) {
+        if (c.kind == DrawKind::Fill && c.color == sky.markers->nearestColor) {
+            ++arms;
+            EXPECT_FALSE(hull.Contains(CentreOf(c))) << "an arm crosses the panel";
+        }
+    }
+    EXPECT_GT(arms, 0) << "the arms clear of the panel still show";
+    const auto arrows = sky.PicturesOf(sky.arrow);
+    ASSERT_EQ(arrows.size(), 1u);
+    const Vec2 arrow = CentreOf(*arrows[0]);
+    const float half = sky.markers->arrowSize * 0.5f;
+    EXPECT_FALSE(dish.Contains(arrow + Vec2(half, -half)) || dish.Contains(arrow - Vec2(0, -half)))
+        << "the arrow sits on the radar";
+    EXPECT_LT(arrow.y, dish.y) << "it moved in along its line, up and to the right";
 }
 
 TEST(TargetMarkers, StepAsideOnceTheShipIsDown) {
