@@ -68,8 +68,8 @@ const Rect* MarkerLayout::Covering(const Rect& r) const {
     return nullptr;
 }
 
-std::optional<Rect> MarkerLayout::PlaceLabel(Vec2 at, float half, Vec2 size, float gap,
-                                             float reach, std::optional<Vec2> first) {
+std::optional<Rect> MarkerLayout::PlaceLabel(Vec2 at, float half, Vec2 size, float gap, float reach,
+                                             std::optional<Vec2> first) {
     std::vector<Vec2> sides;
     if (first && glm::length(*first) > 1e-4f) {
         sides.push_back(glm::normalize(*first));
@@ -78,7 +78,8 @@ std::optional<Rect> MarkerLayout::PlaceLabel(Vec2 at, float half, Vec2 size, flo
         sides.push_back(side);
     }
     const auto beside = [&](Vec2 d) {
-        const float out = half + gap + std::abs(d.x) * size.x * 0.5f + std::abs(d.y) * size.y * 0.5f;
+        const float out =
+            half + gap + std::abs(d.x) * size.x * 0.5f + std::abs(d.y) * size.y * 0.5f;
         return Centred(at + d * out, size);
     };
     for (const Vec2 d : sides) {
@@ -110,7 +111,7 @@ std::optional<Rect> MarkerLayout::PlaceLabel(Vec2 at, float half, Vec2 size, flo
     return std::nullopt;
 }
 
-std::optional<Vec2> MarkerLayout::PlaceArrow(Vec2 middle, Vec2 edge, float half) {
+std::optional<Vec2> MarkerLayout::PlaceArrow(Vec2 middle, Vec2 edge, float half) const {
     const Vec2 along = middle - edge;
     const float length = glm::length(along);
     const Vec2 size(half * 2);
@@ -148,7 +149,6 @@ std::optional<Vec2> MarkerLayout::PlaceArrow(Vec2 middle, Vec2 edge, float half)
     if (Overlap(r, crosshair_)) {
         return std::nullopt;
     }
-    taken_.push_back(r);
     return at;
 }
 

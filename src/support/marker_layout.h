@@ -30,8 +30,9 @@ public:
                                            float gap, float reach,
                                            std::optional<engine::Vec2> first = std::nullopt);
     // The centre of an arrow of half side `half` meant for `edge`: there, or nearer `middle` on
-    // the line from it, and taken; none when the line reaches the crosshair first.
-    std::optional<engine::Vec2> PlaceArrow(engine::Vec2 middle, engine::Vec2 edge, float half);
+    // the line from it; none when the line reaches the crosshair first. Take it once drawn.
+    std::optional<engine::Vec2> PlaceArrow(engine::Vec2 middle, engine::Vec2 edge,
+                                           float half) const;
 
     // Keeps later labels and arrows off the rectangle.
     void Take(const engine::Rect& r) { taken_.push_back(r); }

@@ -319,6 +319,7 @@ void TargetMarkers::OnGui() {
         }
         const Vec2 edge = *placed;
         marked.emplace_back(edge, arrowHalf);
+        layout.Take({edge.x - arrowHalf, edge.y - arrowHalf, arrowHalf * 2, arrowHalf * 2});
         const float degrees = glm::degrees(std::atan2(toward.x, -toward.y));
         if (arrowTexture) {
             pen.Picture(*arrowTexture, edge, isNearest ? nearestArrowSize : arrowSize, degrees,

@@ -136,10 +136,11 @@ TEST(MarkerLayout, AnEdgeArrowOnAPanelMovesInAlongItsLine) {
         EXPECT_EQ(*at != c.edge, c.moved);
         const Rect r{at->x - kArrowHalf, at->y - kArrowHalf, kArrowHalf * 2, kArrowHalf * 2};
         EXPECT_FALSE(layout.OnPanel(r));
+        layout.Take(r);
         // Still on the line from the middle, so it points the same way.
         const Vec2 a = glm::normalize(c.edge - middle), b = glm::normalize(*at - middle);
         EXPECT_NEAR(glm::dot(a, b), 1, 1e-4f);
-        // Labels placed after keep off it.
+        // Labels placed after keep off it once it is taken.
         const std::optional<Rect> label = layout.PlaceLabel(*at, 0, kLabel, 0, kReach);
         ASSERT_TRUE(label);
         EXPECT_FALSE(Overlap(*label, r));
