@@ -16,6 +16,13 @@ namespace game {
 
 using namespace engine;
 
+namespace {
+
+// The cosine of the angle within which north crowds the ring labels.
+constexpr float kNorthNearLabels = 0.87f;
+
+}  // namespace
+
 void RadarLegend::Describe(Fields& f) {
     Behaviour::Describe(f);
     GUNNER_FIELD(f, ranges);
@@ -40,26 +47,32 @@ void RadarLegend::OnGui() {
     HudPen pen(Gui::Of(world()), Widget::UiScale(screen.width, screen.height));
     const float half = radar.Size * 0.5f;
     const Vec2 centre = radar.corner() + Vec2(half, half);
+    // North just inside the rim, wherever the turning map has taken it.
+    const float rim = half - fontSize * pen.scale();
+    Vec2 north{0, -1};
+    if (radar.Player && rim > 0) {
+        const Vec2 at = radar.BlipOnScreen(radar.Player->transform().position() +
+                                           Vec3(0, 0, rim * radar.Scale));
+        pen.Text(northLabel, at, fontSize, labelColor);
+        north = glm::normalize(at - centre);
+    }
+    // The ranges go just inside their rings on the upper right diagonal, clear of the compass,
+    // or on the upper left one while north passes the right one.
+    const bool left = glm::dot(north, Vec2(0.7071f, -0.7071f)) > kNorthNearLabels;
+    const Vec2 diagonal{left ? -0.7071f : 0.7071f, -0.7071f};
     for (const float range : ranges) {
         const float r = range / radar.Scale;
         if (r >= half) {
             continue;
         }
-        // Just inside the ring, on the upper right diagonal, clear of the compass.
-        const Vec2 at = centre + Vec2(0.7071f, -0.7071f) * r;
-        pen.Text(std::to_string(static_cast<int>(range)), at + Vec2(2, 0) * pen.scale(), fontSize,
-                 labelColor, TextAnchor::MiddleLeft);
+        const Vec2 at = centre + diagonal * r + Vec2(left ? -2 : 2, 0) * pen.scale();
+        pen.Text(std::to_string(static_cast<int>(range)), at, fontSize, labelColor,
+                 left ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
     }
     if (!radar.Player) {
         return;
     }
     const Vec3 from = radar.Player->transform().position();
-    // North just inside the rim, wherever the turning map has taken it.
-    const float rim = half - fontSize * pen.scale();
-    if (rim > 0) {
-        pen.Text(northLabel, radar.BlipOnScreen(from + Vec3(0, 0, rim * radar.Scale)), fontSize,
-                 labelColor);
-    }
 
     const Texture* picture = BlipPicture(radar);
     if (!picture) {

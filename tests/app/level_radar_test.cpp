@@ -18,7 +18,10 @@
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
+#include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -103,6 +106,55 @@ TEST_F(LevelRadar, AnAircraftAheadShowsAboveTheCentreWhateverWayTheGunLooks) {
         ASSERT_TRUE(d.bracketed);
         EXPECT_NEAR(d.bracket.center().x, expected.x, 0.5f);
         EXPECT_NEAR(d.bracket.center().y, expected.y, 0.5f);
+    }
+}
+
+// Where the copies of a text drawn by the HUD's pen (the text over its outline) meet: the
+// point its alignment holds it to.
+std::optional<Vec2> TextAt(World& world, const std::string& text) {
+    Vec2 sum(0);
+    int n = 0;
+    for (const DrawCommand& c : Gui::Of(world).drawList().commands()) {
+        if (c.kind == DrawKind::Text && c.text == text) {
+            const float x = c.style.alignment == TextAnchor::MiddleLeft    ? c.rect.x
+                            : c.style.alignment == TextAnchor::MiddleRight ? c.rect.xMax()
+                                                                           : c.rect.center().x;
+            sum += Vec2(x, c.rect.center().y);
+            ++n;
+        }
+    }
+    return n ? std::optional<Vec2>(sum / static_cast<float>(n)) : std::nullopt;
+}
+
+TEST_F(LevelRadar, NorthIsMarkedWhereAircraftDueNorthShowAndTheRangesGiveWay) {
+    app::GameRunner runner(testing_app::HeadlessRun(dir.path(), 1));
+    ASSERT_TRUE(runner.Start());
+    StepFrames(runner, 3);
+    World& world = runner.world();
+    auto* radar = world.FindObjectOfType<game::RadarSystem>();
+    auto* legend = world.FindObjectOfType<game::RadarLegend>();
+    auto* view = world.FindObjectOfType<RigCamera>();
+    ASSERT_TRUE(radar && legend && view && radar->Player);
+    GameObject& aircraft = world.CreateObject("North");
+    aircraft.SetTag("Enemy");
+    for (float yaw = -180; yaw < 180; yaw += 15) {
+        SCOPED_TRACE(yaw);
+        view->Turn(yaw - view->yaw, 0);
+        aircraft.transform().SetPosition(radar->Player->transform().position() + Vec3(0, 80, 500));
+        StepFrames(runner, 1);
+        const Vec2 centre = radar->corner() + Vec2(radar->Size * 0.5f);
+        const Drawn d = Read(world, *radar, *legend);
+        const std::optional<Vec2> north = TextAt(world, legend->northLabel);
+        ASSERT_TRUE(north && d.bracketed);
+        const Vec2 toBlip = glm::normalize(d.bracket.center() - centre);
+        EXPECT_GT(glm::dot(glm::normalize(*north - centre), toBlip), std::cos(glm::radians(1.0f)));
+        for (const float range : legend->ranges) {
+            const std::optional<Vec2> label =
+                TextAt(world, std::to_string(static_cast<int>(range)));
+            ASSERT_TRUE(label) << range;
+            EXPECT_GT(glm::distance(*label, *north), legend->fontSize * 1.5f)
+                << range << " crowds north";
+        }
     }
 }
 
