@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <optional>
 #include <string>
 
 using namespace engine;
@@ -91,7 +93,19 @@ TEST(WeaponPanel, SaysHowToTakeTheOtherGunWhileTheOneInHandIsEmpty) {
         hud.world.StepFrame(kDt);
         EXPECT_EQ(hud.panel->emptyHint(), c.hint);
         EXPECT_TRUE(hud.Shows(c.hint));
+        // The aim aids keep their labels off the hint's place.
+        const std::optional<Rect> area = hud.panel->hintArea();
+        ASSERT_TRUE(area);
+        for (const DrawCommand& d : Gui::Of(hud.world).drawList().commands()) {
+            if (d.kind == DrawKind::Text && d.text == c.hint) {
+                EXPECT_TRUE(area->Contains(d.rect.center()));
+            }
+        }
+        EXPECT_GT(area->width, 0.5f * hud.panel->hintFontSize * std::strlen(c.hint));
     }
+    Hud loaded;
+    loaded.world.StepFrame(kDt);
+    EXPECT_FALSE(loaded.panel->hintArea()) << "no hint, no place kept";
 }
 
 TEST(HullGauge, ColoursTheBarByTheHullsStateAndShowsItsPercentage) {
