@@ -11,7 +11,7 @@ namespace game {
 
 std::string_view AircraftKind(const engine::GameObject& aircraft) {
     if (aircraft.GetComponent<DroperTorpedo>()) {
-        return "Torpedo plane";
+        return "Torpedo fighter";
     }
     if (aircraft.GetComponent<AIBomber>()) {
         return "Bomber";

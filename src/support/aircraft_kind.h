@@ -1,7 +1,7 @@
 #pragma once
 
 // What a player calls an enemy aircraft, told by the pilot it carries: "Fighter", "Torpedo
-// plane", "Helicopter", "Bomber", or "Aircraft" for anything else.
+// fighter", "Helicopter", "Bomber", or "Aircraft" for anything else.
 
 #include <string_view>
 

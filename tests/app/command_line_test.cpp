@@ -78,7 +78,7 @@ TEST(CommandLine, HeadlessRunPrintsWhatHappened) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Scene 1 (level1)"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Health: 100"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("Aircraft alive: 8"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Aircraft alive: 1"), std::string::npos) << run.output;
 }
 
 TEST(CommandLine, OneLevelRunEndsAtTheResultAndReportsTheGunnery) {
@@ -91,7 +91,7 @@ TEST(CommandLine, OneLevelRunEndsAtTheResultAndReportsTheGunnery) {
     EXPECT_NE(run.output.find("Level cleared: "), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("after 600 s"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Gunnery: "), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find(" hits on aircraft, 8 aircraft downed"), std::string::npos)
+    EXPECT_NE(run.output.find(" hits on aircraft, 1 aircraft downed"), std::string::npos)
         << run.output;
 }
 

@@ -153,7 +153,7 @@ TEST_F(FlowRun, MenuToLevelOneThroughTheClearAndOnToLevelTwo) {
         runner, [&] { return world.Find("Level/UI/NextPanel") != nullptr; }, 6.0f));
     dump = DumpState(world);
     EXPECT_EQ(LabelText(dump, "Level/UI/NextPanel/LevelLabel"), "Level 1");
-    EXPECT_EQ(LabelText(dump, "Level/UI/NextPanel/KillsLabel"), "Kills: 8");
+    EXPECT_EQ(LabelText(dump, "Level/UI/NextPanel/KillsLabel"), "Kills: 1");
     EXPECT_EQ(LabelText(dump, "Level/UI/NextPanel/AmmoLabel"), "Ammo: 1000");
     EXPECT_EQ(dump["prefs"]["Keldrane"], 2);
 

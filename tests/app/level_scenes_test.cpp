@@ -7,6 +7,7 @@
 #include "aircraft/patrol_search.h"
 #include "app/game_runner.h"
 #include "combat/under_water_fx.h"
+#include "game_flow/briefing_texts.h"
 #include "game_flow/enemy_spawner.h"
 #include "mission/global_setting_info.h"
 
@@ -126,30 +127,52 @@ protected:
 TEST_F(LevelScenes, EachLevelHoldsWhatItsBriefingPromises) {
     struct Case {
         int level;
+        const char* promise;  // the briefing's words for what comes
+        int sent;             // aircraft the level sends in all
         std::map<std::string, int> aircraft;
         int routes, searchers, targets, armedBunkers, islandRaiders, minIslands;
     };
     const Case cases[] = {
-        // One fighter approaching low, its wingmen circling far out to keep two on the ship (so
-        // one is on its way from the start).
-        {1, {{"LowFighter", 1}, {"Wingman", 7}}, 1, 6, 0, 0, 0, 0},
-        // Two torpedo fighters looking for the ship along their routes; packs of hunters keep
-        // two on the ship, the first two of them already on their way.
-        {2, {{"SearcherEast", 1}, {"SearcherWest", 1}, {"Hunter", 7}}, 4, 7, 0, 0, 0, 0},
-        // Islands around, and bombers breaking out of them (the rest come from the spawner);
-        // fighters behind the islands, half breaking out with them, the rest held back.
-        {3, {{"bomber", 2}, {"BehindIsletFighter", 3}, {"BehindReefFighter", 3}}, 2, 3, 0, 0, 0, 3},
-        // Eight bombers; half go for the bunkers and the water tower on the island; an escort
-        // waits out of range.
-        {4, {{"bomber", 8}, {"Escort", 3}}, 1, 3, 4, 3, 4, 1},
+        // One fighter, approaching low.
+        {1,
+         "One fighter is approaching with low altitude",
+         1,
+         {{"LowFighter", 1}},
+         0,
+         0,
+         0,
+         0,
+         0,
+         0},
+        // Two torpedo fighters looking for the ship along their routes.
+        {2,
+         "Now 2 fighters are looking for you. They have torpedoes.",
+         2,
+         {{"SearcherEast", 1}, {"SearcherWest", 1}},
+         2,
+         2,
+         0,
+         0,
+         0,
+         0},
+        // Islands around, and four bombers breaking out of them at once.
+        {3, "Shoot down 4 bombers.", 4, {{"bomber", 4}}, 0, 0, 0, 0, 0, 3},
+        // Eight bombers, all on the bunkers and the water tower of the island.
+        {4, "8 bombers are attacking the island.", 8, {{"bomber", 8}}, 0, 0, 4, 3, 8, 1},
         // Twenty fighters: the first wave in the air, three more held back on their routes.
-        {5, {}, 3, 15, 0, 0, 0, 0},
+        {5, "20 fighters are coming.", 20, {}, 3, 15, 0, 0, 0, 0},
     };
+    const std::vector<std::string> briefings = game::BriefingTexts();
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
+        EXPECT_NE(briefings[c.level - 1].find(c.promise), std::string::npos);
         auto runner = Start(c.level);
         World& world = runner->world();
         ASSERT_TRUE(world.scenes().lastError().empty()) << world.scenes().lastError();
+        // Every aircraft is in the air from the start: the spawner has nothing left to add.
+        ASSERT_TRUE(game::EnemySpawner::instance);
+        EXPECT_FALSE(game::EnemySpawner::instance->Enabled);
+        EXPECT_EQ(world.CountWithTag("Enemy"), c.sent);
         const MakeUp m = Survey(world);
         if (!c.aircraft.empty()) {
             EXPECT_EQ(m.aircraft, c.aircraft);
@@ -163,16 +186,33 @@ TEST_F(LevelScenes, EachLevelHoldsWhatItsBriefingPromises) {
     }
 }
 
-TEST_F(LevelScenes, TheAmbushBreaksOutToFourBombersAndTheLastLevelToTwentyFighters) {
-    auto ambush = Start(3, 4.0f);
+TEST_F(LevelScenes, TheAmbushBreaksOutFromBehindTheIslandsAndTheLastLevelHoldsItsWavesBack) {
+    auto ambush = Start(3);
+    World& islands = ambush->world();
+    const Vec3 ship = islands.FindWithTag("Player")->transform().position();
+    std::vector<Vec3> cover;
+    for (GameObject* scenery : islands.FindAllWithTag("Scene")) {
+        const std::string name = scenery->name();
+        if (name == "Island" || name == "Islet" || name == "Reef") {
+            cover.push_back(scenery->transform().position());
+        }
+    }
     int bombers = 0;
-    for (GameObject* enemy : ambush->world().FindAllWithTag("Enemy")) {
+    for (GameObject* enemy : islands.FindAllWithTag("Enemy")) {
+        SCOPED_TRACE(enemy->name());
         bombers += enemy->GetComponent<FlightController>() != nullptr;
+        // Low, close to an island and farther from the ship than it: hidden behind it.
+        const Vec3 at = enemy->transform().position();
+        EXPECT_LT(at.y, 40.0f);
+        bool behind = false;
+        for (const Vec3& island : cover) {
+            const Vec3 flat{at.x - island.x, 0, at.z - island.z};
+            behind |=
+                glm::length(flat) < 150.0f && glm::length(at - ship) > glm::length(island - ship);
+        }
+        EXPECT_TRUE(behind);
     }
     EXPECT_EQ(bombers, 4);
-    EXPECT_EQ(ambush->world().CountWithTag("Enemy"), 10) << "four bombers and six fighters";
-    ASSERT_TRUE(game::EnemySpawner::instance);
-    EXPECT_FALSE(game::EnemySpawner::instance->Enabled);
 
     auto battle = Start(5, 0.5f);
     World& world = battle->world();
@@ -183,9 +223,9 @@ TEST_F(LevelScenes, TheAmbushBreaksOutToFourBombersAndTheLastLevelToTwentyFighte
     }
     EXPECT_EQ(fighters, 20);
     // The waves are held back: every searcher is far beyond gun range at the start.
-    const Vec3 ship = world.FindWithTag("Player")->transform().position();
+    const Vec3 ship5 = world.FindWithTag("Player")->transform().position();
     for (game::PatrolSearch* wave : world.FindObjectsOfType<game::PatrolSearch>()) {
-        EXPECT_GT(glm::length(wave->transform().position() - ship), 1000.0f)
+        EXPECT_GT(glm::length(wave->transform().position() - ship5), 1000.0f)
             << wave->object().name();
         EXPECT_GT(wave->releaseTime, 0.0f);
     }

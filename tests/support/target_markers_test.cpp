@@ -2,6 +2,12 @@
 #include "steady_flight.h"
 #include "support/radar_system.h"
 
+#include "aircraft/ai_bomber.h"
+#include "aircraft/ai_chopper.h"
+#include "aircraft/ai_fligther.h"
+#include "aircraft/droper_torpedo.h"
+#include "support/aircraft_kind.h"
+
 #include "combat/hitscan_bullet.h"
 #include "common/fake_mission.h"
 
@@ -346,6 +352,33 @@ TEST(TargetMarkers, NoMarksWithoutAircraftOrForThoseShotDown) {
     EXPECT_TRUE(sky.Drawn().empty());
     EXPECT_EQ(sky.markers->nearest(), nullptr);
     EXPECT_EQ(sky.markers->focus(), nullptr);
+}
+
+// The label under a marker calls each aircraft what the briefings call it, told by its pilot; a
+// torpedo fighter carries a fighter's pilot as well as its torpedo.
+TEST(TargetMarkers, CallEachAircraftWhatTheBriefingsCallIt) {
+    World world;
+    struct Case {
+        const char* expected;
+        void (*equip)(GameObject&);
+    };
+    const Case cases[] = {
+        {"Torpedo fighter",
+         [](GameObject& o) {
+             o.AddComponent<AI_Fligther>();
+             o.AddComponent<DroperTorpedo>();
+         }},
+        {"Fighter", [](GameObject& o) { o.AddComponent<AI_Fligther>(); }},
+        {"Bomber", [](GameObject& o) { o.AddComponent<AIBomber>(); }},
+        {"Helicopter", [](GameObject& o) { o.AddComponent<AI_Chopper>(); }},
+        {"Aircraft", [](GameObject&) {}},
+    };
+    for (const Case& c : cases) {
+        GameObject& aircraft = world.CreateObject("Aircraft");
+        aircraft.SetActive(false);  // only its make-up matters
+        c.equip(aircraft);
+        EXPECT_EQ(AircraftKind(aircraft), c.expected);
+    }
 }
 
 }  // namespace

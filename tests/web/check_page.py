@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Browser, PageServer, read_png  # noqa: E402
 
 # Web runs of a seed differ from native ones, so these are the page's own expectations.
-AUTOPLAY_SECONDS = 150  # the built-in gunner clears level 1 in one to two minutes
+AUTOPLAY_SECONDS = 150  # the built-in gunner clears level 1 well within this
 AUTOPLAY = "index.html?headless&autoplay&scene=1&seed=1&seconds=%d" % AUTOPLAY_SECONDS
 RELOAD = "index.html?headless&scene=0&frames=1"
 
