@@ -2,7 +2,9 @@
 // state dumps taken along the way.
 
 #include "app/game_runner.h"
+#include "game_flow/briefing_texts.h"
 #include "game_flow/enemy_spawner.h"
+#include "game_flow/game_manager.h"
 #include "game_flow/on_game_manager.h"
 #include "mission/global_setting_info.h"
 
@@ -14,6 +16,7 @@
 #include "platform/core/world.h"
 #include "platform/fps/player_event_hub.h"
 #include "platform/ui/button.h"
+#include "platform/ui/label.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +59,11 @@ void Click(World& world, const std::string& path) {
     ASSERT_NE(button, nullptr) << path;
     button->GetComponent<Button>()->Click();
 }
+
+// The level select's buttons, level 1 first.
+constexpr void (game::ManagerBase::*kChoose[])() = {
+    &game::ManagerBase::On_Level1, &game::ManagerBase::On_Level2, &game::ManagerBase::On_Level3,
+    &game::ManagerBase::On_Level4, &game::ManagerBase::On_Level5};
 
 class FlowRun : public ::testing::Test {
 protected:
@@ -191,6 +199,64 @@ TEST_F(FlowRun, FailureEndsOnTheReplayPanelWithGameTimeStoppedAndProgressKept) {
     EXPECT_EQ(dump["prefs"]["Keldrane"], 3);
     EXPECT_EQ(LabelText(dump, "Level/UI/ReplayPanel/LevelLabel"), "Level 1");
     EXPECT_EQ(LabelText(dump, "Level/UI/ReplayPanel/KillsLabel"), "Kills: 0");
+}
+
+// A briefing typed out on the screen is whole at least 4 s before the level starts by itself, 7 s
+// after it came up: in the menu for every level, and with the same texts in a level scene.
+TEST_F(FlowRun, EveryBriefingIsFullyShownFourSecondsBeforeItsLevelStartsByItself) {
+    constexpr float kAutomaticStart = 7.0f;
+    constexpr float kMargin = 4.0f;
+    shootDown = false;
+    auto whole = [](const Label& label) {
+        return !label.text.empty() && !label.revealing() && label.visibleText() == label.text;
+    };
+    for (int level = 1; level <= 5; ++level) {
+        SCOPED_TRACE("menu briefing of level " + std::to_string(level));
+        app::RunOptions options = Options();
+        options.scene = 0;
+        app::GameRunner runner(options);
+        ASSERT_TRUE(runner.Start());
+        World& world = runner.world();
+        RunFor(runner, 0.1f);
+        ASSERT_TRUE(game::GameManager::instance);
+        game::GlobalSettingInfo::Level(5);  // every level unlocked
+        (game::GameManager::instance.get()->*kChoose[level - 1])();
+        GameObject* typist = game::GameManager::instance->m_Typist.get();
+        ASSERT_NE(typist, nullptr);
+        const Label& label = *typist->GetComponent<Label>();
+        ASSERT_TRUE(RunUntil(
+            runner, [&] { return typist->activeInHierarchy(); }, 4.5f));
+        EXPECT_EQ(label.text, game::BriefingTexts()[level - 1]);
+        const float shown = world.clock().realtime();
+        ASSERT_TRUE(RunUntil(
+            runner, [&] { return whole(label); }, kAutomaticStart));
+        const float revealed = world.clock().realtime();
+        ASSERT_TRUE(RunUntil(
+            runner, [&] { return world.scenes().currentIndex() == level; }, kAutomaticStart));
+        EXPECT_NEAR(world.clock().realtime() - shown, kAutomaticStart, 0.1f);
+        EXPECT_LE(revealed - shown, kAutomaticStart - kMargin);
+    }
+
+    // In a level scene, the briefing of the next level after a clear.
+    app::RunOptions options = Options();
+    options.scene = 1;
+    app::GameRunner runner(options);
+    ASSERT_TRUE(runner.Start());
+    World& world = runner.world();
+    RunFor(runner, 0.1f);
+    game::OnGameManager& manager = *game::OnGameManager::instance;
+    ASSERT_TRUE(manager.briefLabel2);
+    const Label& label = *manager.briefLabel2;
+    for (int level = 2; level <= 5; ++level) {
+        SCOPED_TRACE("next-level briefing of level " + std::to_string(level));
+        manager.currentWave = level - 1;
+        manager.On_Next();
+        const float shown = world.clock().realtime();
+        ASSERT_TRUE(RunUntil(
+            runner, [&] { return whole(label); }, kAutomaticStart));
+        EXPECT_EQ(label.text, game::BriefingTexts()[level - 1]);
+        EXPECT_LE(world.clock().realtime() - shown, kAutomaticStart - kMargin);
+    }
 }
 
 TEST_F(FlowRun, ClearingTheLastLevelShowsTheCampaignCompleteAndLeadsBackToTheMenu) {
