@@ -1,7 +1,7 @@
 // The layout holds on every screen from 800 x 480 to 3840 x 2160 and on phones held either
 // way: every shown widget lies on the screen, no two shown buttons overlap, and the controls
 // tip stays clear of the radar. Checked on the main menu, the options and keys screens, a
-// level's HUD and its pause panel.
+// level's HUD and its pause panel. The tip's OK button closes the tip and goes with it.
 
 #include "app/game_runner.h"
 #include "mission/global_setting_info.h"
@@ -19,6 +19,7 @@
 
 using namespace engine;
 using testing_app::PressButton;
+using testing_app::ShownInWorld;
 using testing_app::StepFrames;
 using testing_core::TempDir;
 
@@ -112,5 +113,27 @@ INSTANTIATE_TEST_SUITE_P(Screens, Layout,
                              return std::to_string(screen.param.width) + "x" +
                                     std::to_string(screen.param.height);
                          });
+
+TEST(ControlsTip, OkClosesTheTipAndNothingOfItStaysOnScreen) {
+    game::GlobalSettingInfo::ResetForNewRun();
+    TempDir dir;
+    {
+        app::GameRunner level(testing_app::HeadlessRun(dir.path(), 1));
+        ASSERT_TRUE(level.Start());
+        World& world = level.world();
+        StepFrames(level, 30);
+        ASSERT_TRUE(ShownInWorld(world, "Tip"));
+        ASSERT_TRUE(ShownInWorld(world, "TipClose"));
+        PressButton(world, "TipClose");
+        StepFrames(level, 2);
+        EXPECT_FALSE(ShownInWorld(world, "Tip"));
+        EXPECT_FALSE(ShownInWorld(world, "TipClose"));
+        for (const Button* b : world.FindObjectsOfType<Button>()) {
+            EXPECT_FALSE(b->isActiveAndEnabled() && b->text == "OK")
+                << Describe(*b) << " is left over";
+        }
+    }
+    Prefs::Instance().OpenInMemory();
+}
 
 }  // namespace
