@@ -30,7 +30,8 @@ in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 outColor;
 void main() {
-    outColor = clamp(vColor, 0.0, 1.0) * texture(uTexture, vUv);
+    // A tint above 1 brightens (a hovered button); the framebuffer keeps the colour in range.
+    outColor = vec4(max(vColor.rgb, 0.0), clamp(vColor.a, 0.0, 1.0)) * texture(uTexture, vUv);
 }
 )";
 
