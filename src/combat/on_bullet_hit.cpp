@@ -41,11 +41,8 @@ void OnBulletHit::OnContactEnter(const Contact& contact) {
     if (!other.CompareTag("Bullet")) {
         return;
     }
-    // A hit before the rig is known cannot lower its health; one after the clear must not.
+    // A hit before the rig is known cannot lower its health.
     if (!m_Player) {
-        return;
-    }
-    if (const MissionState* mission = MissionState::InLevel(); mission && mission->LevelCleared()) {
         return;
     }
     if (other.name() == "bullet_torpedo(Clone)") {

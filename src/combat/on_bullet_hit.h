@@ -1,8 +1,8 @@
 #pragma once
 
 // On the ship's hull: enemy ordnance (tagged "Bullet") that touches it lowers the rig's
-// Health by its kind, told apart by the clone's name, until the level is cleared. Health is
-// only written here; the mission manager decides when the level is lost.
+// Health by its kind, told apart by the clone's name. Health is only written here; the
+// mission manager decides when the level is lost.
 
 #include "platform/core/behaviour.h"
 

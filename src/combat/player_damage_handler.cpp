@@ -1,7 +1,5 @@
 #include "combat/player_damage_handler.h"
 
-#include "mission/mission_state.h"
-
 #include "platform/fps/player_event_hub.h"
 
 #include <algorithm>
@@ -17,9 +15,6 @@ PlayerDamageHandler::PlayerDamageHandler() {
 
 void PlayerDamageHandler::Damage(float damage) {
     if (!isActiveAndEnabled() || m_CurrentHealth <= 0) {
-        return;
-    }
-    if (const MissionState* mission = MissionState::InLevel(); mission && mission->LevelCleared()) {
         return;
     }
     const float before = m_CurrentHealth;

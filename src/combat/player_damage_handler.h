@@ -2,8 +2,8 @@
 
 // The health of the player's ship, on the player rig. The rig's event hub reads and writes
 // `Health` through it. The ship never dies or comes back like an aircraft: its health just
-// falls (below 0 too) and the mission manager decides what follows. Once the level is cleared,
-// "Damage" no longer lowers it. Every loss of health flashes the HUD red by the amount lost.
+// falls (below 0 too) and the mission manager decides what follows. Every loss of health
+// flashes the HUD red by the amount lost.
 
 #include "combat/damage_handler.h"
 

@@ -111,7 +111,6 @@ public:
 
     bool Paused() const override { return pause; }
     bool PlayerIsDead() const override { return m_PlayerIsDead; }
-    bool LevelCleared() const override { return OnGoingCleard; }
     engine::GameObject* PlayerObject() const override { return Player.get(); }
     const engine::AssetRef<engine::Texture>& HealthBarCap() const override { return healthbarHat; }
     const engine::AssetRef<engine::Texture>& HealthBarBackground() const override {

@@ -1,10 +1,9 @@
 #pragma once
 
 // What the behaviours of a level read of the mission in play, without knowing the managers that
-// run it: whether the game is paused, whether the level is won or the ship lost, the player rig,
-// and the look of the aircraft's health bars. The scene's manager (the menu's or a level's) is the
-// one implementation and publishes itself when it is created; its handle empties when it is
-// removed.
+// run it: whether the game is paused, whether the ship is lost, the player rig, and the look of
+// the aircraft's health bars. The scene's manager (the menu's or a level's) is the one
+// implementation and publishes itself when it is created; its handle empties when it is removed.
 
 #include "platform/core/behaviour.h"
 #include "platform/core/texture.h"
@@ -22,9 +21,6 @@ public:
     virtual bool Paused() const = 0;
     // The ship's health reached 0 and the failure sequence has begun.
     virtual bool PlayerIsDead() const = 0;
-    // No aircraft is left and the clear sequence has begun; until a further wave of the scene
-    // starts, nothing may hurt the ship any more (rounds and torpedoes still on their way too).
-    virtual bool LevelCleared() const = 0;
     // The player rig of the level; empty in the menu.
     virtual engine::GameObject* PlayerObject() const = 0;
     // The health bars' cap and background pictures.

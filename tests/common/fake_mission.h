@@ -10,7 +10,6 @@ class FakeMission : public game::MissionState {
 public:
     bool paused = false;
     bool playerIsDead = false;
-    bool levelCleared = false;
     engine::Ref<engine::GameObject> player;
     engine::AssetRef<engine::Texture> cap;
     engine::AssetRef<engine::Texture> background;
@@ -20,7 +19,6 @@ public:
 
     bool Paused() const override { return paused; }
     bool PlayerIsDead() const override { return playerIsDead; }
-    bool LevelCleared() const override { return levelCleared; }
     engine::GameObject* PlayerObject() const override { return player.get(); }
     const engine::AssetRef<engine::Texture>& HealthBarCap() const override { return cap; }
     const engine::AssetRef<engine::Texture>& HealthBarBackground() const override {

@@ -1,12 +1,6 @@
 #include "level_fixture.h"
 
-#include "combat/on_bullet_hit.h"
-#include "combat/player_damage_handler.h"
-
 #include "platform/core/log.h"
-#include "platform/physics/box_collider.h"
-#include "platform/physics/contact.h"
-#include "platform/physics/sphere_collider.h"
 
 using namespace engine;
 using namespace game;
@@ -179,54 +173,6 @@ TEST_F(LevelTest, HealthReachingZeroAfterTheClearShowsBothResultPanels) {
     RunSeconds(6);
     EXPECT_TRUE(Shown(manager->m_NextPanel));
     EXPECT_TRUE(Shown(manager->m_ReplayPanel));
-}
-
-// Rounds, napalm and torpedoes still on their way when the last aircraft goes down, and blasts
-// near the rig, cost the ship nothing once the level is cleared: the clear stands, no failure
-// follows. A further wave in the same scene can hurt the ship again.
-TEST_F(LevelTest, OnceTheLevelIsClearedNothingHurtsTheShipUntilAFurtherWave) {
-    hub->object().AddComponent<PlayerDamageHandler>();
-    GameObject& hullObject = world.CreateObject("Hull");
-    hullObject.SetTag("Player");
-    Collider& hullVolume = hullObject.AddComponent<BoxCollider>();
-    auto& hull = hullObject.AddComponent<OnBulletHit>();
-    auto hitBy = [&](const std::string& name) {
-        GameObject& ordnance = world.CreateObject(name);
-        ordnance.SetTag("Bullet");
-        Contact contact;
-        contact.self = &hullVolume;
-        contact.other = &ordnance.AddComponent<SphereCollider>();
-        hull.OnContactEnter(contact);
-        world.Destroy(ordnance);
-    };
-    auto underFire = [&] {
-        for (const char* name :
-             {"bullet_torpedo(Clone)", "bullet_napalm(Clone)", "bullet_player(Clone)"}) {
-            hitBy(name);
-        }
-        hub->object().SendMessage("Damage", 50.0f);
-    };
-    spawner->Objectman.clear();
-    spawner->enemyCount = 0;
-    spawner->SetEnabled(false);  // it finishes when told below
-    Run(1);
-    underFire();
-    EXPECT_FLOAT_EQ(hub->Health.Get(), 100 - 7 - 2 - 1 - 50) << "in play, every hit counts";
-
-    spawner->SetEnabled(true);
-    Run(2);
-    ASSERT_TRUE(manager->OnGoingCleard);
-    hub->Health.Set(2);
-    underFire();
-    RunSeconds(6);
-    EXPECT_FLOAT_EQ(hub->Health.Get(), 2);
-    EXPECT_TRUE(Shown(manager->m_NextPanel));
-    EXPECT_FALSE(manager->dead);
-    EXPECT_FALSE(Shown(manager->m_ReplayPanel));
-
-    manager->OnPressed_Next();
-    underFire();
-    EXPECT_FLOAT_EQ(hub->Health.Get(), 100 - 7 - 2 - 1 - 50);
 }
 
 TEST_F(LevelTest, RunningDryAloneDoesNotEndTheLevel) {
