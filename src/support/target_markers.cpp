@@ -253,9 +253,11 @@ void TargetMarkers::OnGui() {
         return targets_[a].distance < targets_[b].distance;
     });
     std::vector<Vec3> marked;  // x, y and half the side of each mark drawn
-    const auto crowded = [&marked](Vec2 at, float half) {
+    // A bracket gives way only to a mark over its middle; an edge arrow to any mark it touches,
+    // as arrows side by side along an edge read as one smudge.
+    const auto crowded = [&marked](Vec2 at, float half, bool touching = false) {
         for (const Vec3& m : marked) {
-            if (glm::distance(at, Vec2(m)) < std::max(half, m.z)) {
+            if (glm::distance(at, Vec2(m)) < (touching ? half + m.z : std::max(half, m.z))) {
                 return true;
             }
         }
@@ -314,7 +316,7 @@ void TargetMarkers::OnGui() {
         const float arrowHalf = (isNearest ? nearestArrowSize : arrowSize) * ui * 0.5f;
         const std::optional<Vec2> placed =
             layout.PlaceArrow(centre, centre + toward * reach, arrowHalf);
-        if (!placed || (!isNearest && crowded(*placed, arrowHalf))) {
+        if (!placed || (!isNearest && crowded(*placed, arrowHalf, true))) {
             continue;
         }
         const Vec2 edge = *placed;

@@ -191,6 +191,24 @@ TEST(TargetMarkers, PointsAnArrowFromTheEdgeTowardAircraftOffScreenBehindToo) {
     }
 }
 
+// Aircraft off screen in nearly the same direction: their arrows would lie side by side along
+// the edge, so only those that touch no other are drawn.
+TEST(TargetMarkers, EdgeArrowsNeverTouchEachOther) {
+    Sky sky;
+    for (int k = 0; k < 5; ++k) {
+        sky.Enemy({900, 15.0f * static_cast<float>(k), 100 + 5.0f * static_cast<float>(k)});
+    }
+    sky.Run(2);
+    const auto arrows = sky.PicturesOf(sky.arrow);
+    ASSERT_GE(arrows.size(), 1u);
+    for (std::size_t a = 0; a < arrows.size(); ++a) {
+        for (std::size_t b = a + 1; b < arrows.size(); ++b) {
+            const float apart = glm::distance(CentreOf(*arrows[a]), CentreOf(*arrows[b]));
+            EXPECT_GE(apart, (arrows[a]->rect.width + arrows[b]->rect.width) * 0.5f) << a << b;
+        }
+    }
+}
+
 TEST(TargetMarkers, SetsTheNearestApartInColourAndSize) {
     Sky sky;
     sky.Enemy({-60, 40, 700});
