@@ -29,19 +29,16 @@ void HudPen::Line(Vec2 from, Vec2 to, float thickness, Color color) {
     }
     const float t = thickness * scale_;
     const Vec2 mid = (from + to) * 0.5f;
-    if (along.x == 0 || along.y == 0) {
-        // Upright and level lines (every bracket arm) need no turn.
-        const Vec2 half = along.y == 0 ? Vec2(length, t) * 0.5f : Vec2(t, length) * 0.5f;
-        gui_.DrawRect({mid.x - half.x - 1, mid.y - half.y - 1, half.x * 2 + 2, half.y * 2 + 2},
-                      Faded(kShadow, color));
-        gui_.DrawRect({mid.x - half.x, mid.y - half.y, half.x * 2, half.y * 2}, color);
-        return;
-    }
+    // Upright and level lines (every bracket arm) need no turn.
+    const bool turned = along.x != 0 && along.y != 0;
+    const Vec2 size = along.x == 0 ? Vec2(t, length) : Vec2(length, t);
     const Mat3 kept = gui_.matrix;
-    gui_.RotateAroundPivot(glm::degrees(std::atan2(along.y, along.x)), mid);
-    gui_.DrawRect({mid.x - length * 0.5f - 1, mid.y - t * 0.5f - 1, length + 2, t + 2},
-                  Faded(kShadow, color));
-    gui_.DrawRect({mid.x - length * 0.5f, mid.y - t * 0.5f, length, t}, color);
+    if (turned) {
+        gui_.RotateAroundPivot(glm::degrees(std::atan2(along.y, along.x)), mid);
+    }
+    const Vec2 corner = mid - size * 0.5f;
+    gui_.DrawRect({corner.x - 1, corner.y - 1, size.x + 2, size.y + 2}, Faded(kShadow, color));
+    gui_.DrawRect({corner.x, corner.y, size.x, size.y}, color);
     gui_.matrix = kept;
 }
 
