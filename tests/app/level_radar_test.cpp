@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,24 +59,35 @@ Drawn Read(World& world, const game::RadarSystem& radar, const game::RadarLegend
     return d;
 }
 
+// Level 1 a few frames in, with its radar, the radar's legend and the gun's view.
 class LevelRadar : public ::testing::Test {
 protected:
-    void SetUp() override { game::GlobalSettingInfo::ResetForNewRun(); }
-    void TearDown() override { Prefs::Instance().OpenInMemory(); }
+    void SetUp() override {
+        game::GlobalSettingInfo::ResetForNewRun();
+        runner = std::make_unique<app::GameRunner>(testing_app::HeadlessRun(dir.path(), 1));
+        ASSERT_TRUE(runner->Start());
+        StepFrames(*runner, 3);
+        World& world = runner->world();
+        radar = world.FindObjectOfType<game::RadarSystem>();
+        legend = world.FindObjectOfType<game::RadarLegend>();
+        view = world.FindObjectOfType<RigCamera>();
+        ASSERT_TRUE(radar && legend && view);
+        ASSERT_TRUE(radar->Player);
+    }
+    void TearDown() override {
+        runner.reset();
+        Prefs::Instance().OpenInMemory();
+    }
 
     TempDir dir;
+    std::unique_ptr<app::GameRunner> runner;
+    game::RadarSystem* radar = nullptr;
+    game::RadarLegend* legend = nullptr;
+    RigCamera* view = nullptr;
 };
 
 TEST_F(LevelRadar, AnAircraftAheadShowsAboveTheCentreWhateverWayTheGunLooks) {
-    app::GameRunner runner(testing_app::HeadlessRun(dir.path(), 1));
-    ASSERT_TRUE(runner.Start());
-    StepFrames(runner, 3);
-    World& world = runner.world();
-    auto* radar = world.FindObjectOfType<game::RadarSystem>();
-    auto* legend = world.FindObjectOfType<game::RadarLegend>();
-    auto* view = world.FindObjectOfType<RigCamera>();
-    ASSERT_TRUE(radar && legend && view);
-    ASSERT_TRUE(radar->Player);
+    World& world = runner->world();
 
     // Nearer than anything the level flies at the start, so its blip is the one bracketed.
     constexpr float kAhead = 500;
@@ -88,7 +100,7 @@ TEST_F(LevelRadar, AnAircraftAheadShowsAboveTheCentreWhateverWayTheGunLooks) {
         Vec3 forward = view->aimDirection();
         forward.y = 0;
         aircraft.transform().SetPosition(eye + glm::normalize(forward) * kAhead + Vec3(0, 80, 0));
-        StepFrames(runner, 1);
+        StepFrames(*runner, 1);
 
         const Drawn d = Read(world, *radar, *legend);
         const Vec2 centre = radar->corner() + Vec2(radar->Size * 0.5f);
@@ -127,21 +139,14 @@ std::optional<Vec2> TextAt(World& world, const std::string& text) {
 }
 
 TEST_F(LevelRadar, NorthIsMarkedWhereAircraftDueNorthShowAndTheRangesGiveWay) {
-    app::GameRunner runner(testing_app::HeadlessRun(dir.path(), 1));
-    ASSERT_TRUE(runner.Start());
-    StepFrames(runner, 3);
-    World& world = runner.world();
-    auto* radar = world.FindObjectOfType<game::RadarSystem>();
-    auto* legend = world.FindObjectOfType<game::RadarLegend>();
-    auto* view = world.FindObjectOfType<RigCamera>();
-    ASSERT_TRUE(radar && legend && view && radar->Player);
+    World& world = runner->world();
     GameObject& aircraft = world.CreateObject("North");
     aircraft.SetTag("Enemy");
     for (float yaw = -180; yaw < 180; yaw += 15) {
         SCOPED_TRACE(yaw);
         view->Turn(yaw - view->yaw, 0);
         aircraft.transform().SetPosition(radar->Player->transform().position() + Vec3(0, 80, 500));
-        StepFrames(runner, 1);
+        StepFrames(*runner, 1);
         const Vec2 centre = radar->corner() + Vec2(radar->Size * 0.5f);
         const Drawn d = Read(world, *radar, *legend);
         const std::optional<Vec2> north = TextAt(world, legend->northLabel);
