@@ -20,6 +20,7 @@
 #include "platform/core/asset.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "platform/core/watched.h"
 
 #include <string>
 #include <string_view>
@@ -84,6 +85,10 @@ public:
 
     template <class T>
     void operator()(std::string_view name, T& value);
+    template <class T>
+    void operator()(std::string_view name, Watched<T>& value) {
+        (*this)(name, value.fieldValue());
+    }
 
     virtual void Visit(std::string_view name, bool& value) = 0;
     virtual void Visit(std::string_view name, int& value) = 0;

@@ -1,6 +1,7 @@
 #include "platform/core/game_object.h"
 
 #include "platform/core/log.h"
+#include "platform/core/watched.h"
 #include "platform/core/world.h"
 
 namespace engine {
@@ -27,7 +28,11 @@ void GameObject::SetTag(std::string tag) {
 }
 
 void GameObject::SetLayer(int layer) {
-    layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+    const int clamped = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+    if (clamped != layer_ && inWorld_) {
+        NoteWatchedChange();
+    }
+    layer_ = clamped;
 }
 
 void GameObject::SetActive(bool active) {

@@ -20,6 +20,10 @@ Vec3 SafeDivide(Vec3 a, Vec3 b) {
 Transform::Transform(GameObject& owner)
     : owner_(owner), version_(nextVersion++), localVersion_(version_) {}
 
+Transform::~Transform() {
+    GUNNER_ASSERT(watches_ == 0, "a placement destroyed while it is watched");
+}
+
 const std::shared_ptr<Lifeline>& Transform::lifeline() const {
     return owner_.lifeline();
 }
@@ -32,9 +36,29 @@ void Transform::MarkMoved() {
 void Transform::MarkWorldMoved() {
     stale_ = true;
     version_ = nextVersion++;
+    if (watcher_ && !moveNoted_) {
+        moveNoted_ = watcher_->OnPlacementMoved(*this);
+    }
     for (Transform* c : children_) {
         c->MarkWorldMoved();
     }
+}
+
+void Transform::AddWatch(PlacementWatcher& watcher) {
+    GUNNER_ASSERT(!watcher_ || watcher_ == &watcher, "a placement watched by two watchers");
+    watcher_ = &watcher;
+    ++watches_;
+}
+
+bool Transform::RemoveWatch() {
+    GUNNER_ASSERT(watches_ > 0, "RemoveWatch of a placement nobody watches");
+    if (--watches_ > 0) {
+        return false;
+    }
+    watcher_ = nullptr;
+    const bool noted = moveNoted_;
+    moveNoted_ = false;
+    return noted;
 }
 
 void Transform::Refresh() const {

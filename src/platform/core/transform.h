@@ -13,13 +13,26 @@
 namespace engine {
 
 class GameObject;
+class Transform;
 struct Lifeline;
+
+// Told when a placement it watches may have moved in the world (its own move, or a parent's).
+class PlacementWatcher {
+public:
+    // True when the watcher keeps the move in mind: the placement then tells it of no further
+    // move until Transform::ForgetMove.
+    virtual bool OnPlacementMoved(Transform& placement) = 0;
+
+protected:
+    virtual ~PlacementWatcher() = default;
+};
 
 enum class Space { Self, World };
 
 class Transform {
 public:
     explicit Transform(GameObject& owner);
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -86,6 +99,16 @@ public:
     // drawn from the same counter as version().
     std::uint64_t localVersion() const { return localVersion_; }
 
+    // A placement has at most one watcher, which may watch it several times over (once for
+    // each thing it keeps of it); moves are told while any watch remains.
+    void AddWatch(PlacementWatcher& watcher);
+    // Ends one watch. True when that was the last one and a move was still kept in mind: the
+    // watcher should forget it.
+    bool RemoveWatch();
+    // The watcher has dealt with the move it kept in mind; the next move is told again.
+    void ForgetMove() { moveNoted_ = false; }
+    bool moveNoted() const { return moveNoted_; }
+
 private:
     void MarkMoved();
     void MarkWorldMoved();
@@ -109,6 +132,9 @@ private:
     mutable bool stale_ = false;
     std::uint64_t version_ = 0;
     std::uint64_t localVersion_ = 0;
+    PlacementWatcher* watcher_ = nullptr;
+    int watches_ = 0;
+    bool moveNoted_ = false;
 };
 
 }  // namespace engine

@@ -32,6 +32,7 @@ struct BodyState {
     PhysicsWorld* world = nullptr;  // set while registered
     std::size_t slot = 0;           // index in the world's body list
     bool inBullet = false;
+    std::size_t bulletSlot = 0;  // index in the world's list of bodies in Bullet
     // A small fast body kept out of Bullet's world and stepped by the physics world itself
     // (see PhysicsWorld::Impl::StepFastBodies); `recordSlot` is its index in the record list.
     bool record = false;

@@ -7,7 +7,7 @@ namespace engine {
 class BoxCollider : public Collider {
 public:
     // Full size along the local axes.
-    Vec3 size{1, 1, 1};
+    Watched<Vec3> size{Vec3(1, 1, 1)};
 
     void Describe(Fields& fields) override;
     ColliderShape shape() const override;

@@ -11,6 +11,7 @@
 // step or query.
 
 #include "platform/core/component.h"
+#include "platform/core/watched.h"
 #include "platform/physics/collider_shape.h"
 
 #include <cstdint>
@@ -23,9 +24,9 @@ struct ColliderState;
 
 class Collider : public Component {
 public:
-    bool isTrigger = false;
+    Watched<bool> isTrigger = false;
     // Centre of the volume in the object's local space.
-    Vec3 center{0};
+    Watched<Vec3> center{Vec3(0)};
 
     Collider();
     ~Collider() override;

@@ -69,7 +69,7 @@ void PhysicsBody::AddForce(Vec3 force, ForceMode mode) {
         return;
     }
     btRigidBody& rigid = *state_->rigid;
-    const float m = std::max(mass, kSmallestMass);
+    const float m = std::max(mass.get(), kSmallestMass);
     switch (mode) {
         case ForceMode::Force:
             rigid.applyCentralForce(ToBullet(force));
@@ -94,7 +94,7 @@ void PhysicsBody::AddForceAtPosition(Vec3 force, Vec3 position, ForceMode mode) 
     AddForce(force, mode);
     btRigidBody& rigid = *state_->rigid;
     const Vec3 torque = glm::cross(position - transform().position(), force);
-    const float m = std::max(mass, kSmallestMass);
+    const float m = std::max(mass.get(), kSmallestMass);
     switch (mode) {
         case ForceMode::Force:
             rigid.applyTorque(ToBullet(torque));

@@ -18,6 +18,7 @@
 // Angular quantities are in degrees.
 
 #include "platform/core/component.h"
+#include "platform/core/watched.h"
 #include "platform/physics/force_mode.h"
 
 #include <memory>
@@ -30,9 +31,9 @@ class PhysicsBody : public Component {
 public:
     static constexpr float kSweptRadius = 0.25f;
 
-    float mass = 1;
-    bool useGravity = true;
-    bool isKinematic = false;
+    Watched<float> mass = 1.0f;
+    Watched<bool> useGravity = true;
+    Watched<bool> isKinematic = false;
 
     PhysicsBody();
     ~PhysicsBody() override;

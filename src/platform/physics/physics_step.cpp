@@ -9,11 +9,9 @@ void PhysicsWorld::Impl::Step(float step) {
     SyncIn();
     RefreshBounds();
     touches.Begin();
-    for (PhysicsBody* body : bodies) {
+    for (PhysicsBody* body : bulletBodies) {
         BodyState& s = body->state();
-        if (s.inBullet) {
-            s.velocityBefore = ToEngine(s.rigid->getLinearVelocity());
-        }
+        s.velocityBefore = ToEngine(s.rigid->getLinearVelocity());
     }
     // Fast bodies see the world where the step starts, as Bullet's own bodies do.
     StepFastBodies(step);

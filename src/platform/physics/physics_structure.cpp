@@ -65,12 +65,14 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& world)
 
 PhysicsWorld::Impl::~Impl() {
     for (PhysicsBody* body : bodies) {
+        Unwatch(body->transform());
         TakeOut(*body);
         body->state().world = nullptr;
         body->state().parts.clear();
         body->state().followers.clear();
     }
     for (Collider* collider : colliders) {
+        Unwatch(collider->transform());
         ColliderState& s = collider->state();
         if (s.standalone) {
             bullet.removeCollisionObject(s.standalone.get());
@@ -141,6 +143,7 @@ void PhysicsWorld::Impl::AddBody(PhysicsBody& body) {
     s.world = &owner;
     s.slot = bodies.size();
     bodies.push_back(&body);
+    Watch(body.transform());
     MarkAsBody(*s.rigid, body);
     QueueRebuild(body);
     // Volumes beneath it that were static or part of an outer body now belong to it.
@@ -175,6 +178,7 @@ void PhysicsWorld::Impl::RemoveBody(PhysicsBody& body) {
     s.followers.clear();
     s.compound.reset();
     SwapRemove(bodies, s.slot);
+    Unwatch(body.transform());
     s.world = nullptr;
 }
 
@@ -185,6 +189,7 @@ void PhysicsWorld::Impl::AddCollider(Collider& collider) {
     s.slot = colliders.size();
     colliders.push_back(&collider);
     byId[s.id] = &collider;
+    Watch(collider.transform());
     QueueAttach(collider);
 }
 
@@ -206,6 +211,7 @@ void PhysicsWorld::Impl::RemoveCollider(Collider& collider) {
         s.queued = false;
     }
     SwapRemove(colliders, s.slot);
+    Unwatch(collider.transform());
     s.shape.reset();
     s.world = nullptr;
     s.rules = nullptr;
@@ -326,7 +332,15 @@ void PhysicsWorld::Impl::TakeOut(PhysicsBody& body) {
     BodyState& s = body.state();
     if (s.inBullet) {
         bullet.removeRigidBody(s.rigid.get());
+        PhysicsBody* last = bulletBodies.back();
+        bulletBodies[s.bulletSlot] = last;
+        last->state().bulletSlot = s.bulletSlot;
+        bulletBodies.pop_back();
         s.inBullet = false;
+    }
+    if (s.boundsStale) {
+        std::erase(staleBounds, &body);
+        s.boundsStale = false;
     }
     if (s.record) {
         SwapRemoveRecord(s.recordSlot);
@@ -363,7 +377,6 @@ void PhysicsWorld::Impl::Rebuild(PhysicsBody& body) {
     for (Collider* part : s.parts) {
         part->state().syncedVersion = part->transform().version();
     }
-    s.boundsStale = false;
     s.rigid->activate(true);
     if (s.swept) {
         s.record = true;
@@ -378,6 +391,8 @@ void PhysicsWorld::Impl::Rebuild(PhysicsBody& body) {
     bullet.addRigidBody(s.rigid.get(), static_cast<int>(layers),
                         static_cast<int>(rules.CollidesWith(layers)));
     s.inBullet = true;
+    s.bulletSlot = bulletBodies.size();
+    bulletBodies.push_back(&body);
 }
 
 void PhysicsWorld::Impl::Configure(PhysicsBody& body) {
@@ -395,7 +410,7 @@ void PhysicsWorld::Impl::Configure(PhysicsBody& body) {
         rigid.setMassProps(0, btVector3(0, 0, 0));
         rigid.forceActivationState(DISABLE_DEACTIVATION);
     } else {
-        const float mass = std::max(body.mass, kSmallestMass);
+        const float mass = std::max(body.mass.get(), kSmallestMass);
         btVector3 inertia(0, 0, 0);
         if (shape != &s.empty) {
             shape->calculateLocalInertia(mass, inertia);

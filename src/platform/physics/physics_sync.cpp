@@ -1,4 +1,5 @@
 #include "platform/core/game_object.h"
+#include "platform/core/watched.h"
 #include "platform/physics/body_state.h"
 #include "platform/physics/bullet_math.h"
 #include "platform/physics/collider.h"
@@ -21,66 +22,108 @@ std::uint64_t PhysicsWorld::Impl::NewestLocalPlacement(const Collider& part,
     return newest;
 }
 
+// Only placements that told of a move are looked at, unless a watched field changed somewhere
+// (a volume's shape, centre or trigger flag, a body's mass, an object's layer) or the world's
+// gravity did: then every volume and body is compared with what Bullet was given.
 void PhysicsWorld::Impl::SyncIn() {
-    SyncVolumes();
-    Flush();
-    SyncBodies();
+    settling.swap(moved);
+    for (Transform* placement : settling) {
+        placement->ForgetMove();
+    }
+    if (WatchedChanges() != seenChanges || owner.gravity != seenGravity) {
+        seenChanges = WatchedChanges();
+        seenGravity = owner.gravity;
+        for (std::size_t i = 0; i < colliders.size(); ++i) {
+            SyncVolume(*colliders[i]);
+        }
+        Flush();
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            SyncBody(*bodies[i]);
+        }
+    } else {
+        for (Transform* placement : settling) {
+            ForEachPhysicsComponent(
+                *placement, [this](Collider& collider) { SyncVolume(collider); },
+                [](PhysicsBody&) {});
+        }
+        Flush();
+        for (Transform* placement : settling) {
+            ForEachPhysicsComponent(
+                *placement, [](Collider&) {}, [this](PhysicsBody& body) { SyncBody(body); });
+        }
+    }
+    settling.clear();
 }
 
-void PhysicsWorld::Impl::SyncVolumes() {
-    for (std::size_t i = 0; i < colliders.size(); ++i) {
-        Collider& collider = *colliders[i];
-        ColliderState& s = collider.state();
-        if (!s.attached) {
-            continue;
-        }
-        if (collider.isTrigger != s.builtTrigger || collider.object().layer() != s.builtLayer) {
+bool PhysicsWorld::Impl::OnPlacementMoved(Transform& placement) {
+    if (&placement == writingBack) {
+        return false;
+    }
+    moved.push_back(&placement);
+    return true;
+}
+
+void PhysicsWorld::Impl::Watch(Transform& placement) {
+    placement.AddWatch(*this);
+}
+
+void PhysicsWorld::Impl::Unwatch(Transform& placement) {
+    if (placement.RemoveWatch()) {
+        std::erase(moved, &placement);
+    }
+}
+
+void PhysicsWorld::Impl::SyncVolume(Collider& collider) {
+    ColliderState& s = collider.state();
+    if (!s.attached) {
+        return;
+    }
+    if (collider.isTrigger != s.builtTrigger || collider.object().layer() != s.builtLayer) {
+        QueueAttach(collider);
+        return;
+    }
+    const std::uint64_t version = collider.transform().version();
+    const bool moved = version != s.syncedVersion;
+    Vec3 scale = s.builtScale;
+    if (moved) {
+        // A move may also be a new parent, or a new scale.
+        if (OwnerOf(collider) != s.body) {
             QueueAttach(collider);
-            continue;
+            return;
         }
-        const std::uint64_t version = collider.transform().version();
-        const bool moved = version != s.syncedVersion;
-        Vec3 scale = s.builtScale;
-        if (moved) {
-            // A move may also be a new parent, or a new scale.
-            if (OwnerOf(collider) != s.body) {
-                QueueAttach(collider);
-                continue;
-            }
-            scale = collider.transform().lossyScale();
+        scale = collider.transform().lossyScale();
+    }
+    const ColliderShape shape = collider.shape();
+    const bool reshaped = shape != s.builtShape || scale != s.builtScale;
+    const bool recentred = collider.center != s.builtCenter;
+    if (!moved && !reshaped && !recentred) {
+        return;
+    }
+    s.syncedVersion = version;
+    s.builtCenter = collider.center;
+    if (s.standalone) {
+        if (reshaped) {
+            QueueAttach(collider);
+            return;
         }
-        const ColliderShape shape = collider.shape();
-        const bool reshaped = shape != s.builtShape || scale != s.builtScale;
-        const bool recentred = collider.center != s.builtCenter;
-        if (!moved && !reshaped && !recentred) {
-            continue;
-        }
-        s.syncedVersion = version;
-        s.builtCenter = collider.center;
-        if (s.standalone) {
-            if (reshaped) {
-                QueueAttach(collider);
-                continue;
-            }
-            PlaceStandalone(collider);
-        } else if (s.body) {
-            BodyState& body = s.body->state();
-            if (reshaped) {
-                s.shape = MakeBulletShape(shape.Scaled(scale));
-                s.shape->setUserPointer(&collider);
-                s.builtShape = shape;
-                s.builtScale = scale;
-                TakeOut(*s.body);
-                QueueRebuild(*s.body);
-            } else if (body.compound && !body.queued &&
-                       (recentred || NewestLocalPlacement(collider, *s.body) != s.placedInBody)) {
-                PlacePart(*s.body, static_cast<std::size_t>(
-                                       std::find(body.parts.begin(), body.parts.end(), &collider) -
-                                       body.parts.begin()));
-            } else if (!body.compound && recentred) {
-                TakeOut(*s.body);
-                QueueRebuild(*s.body);
-            }
+        PlaceStandalone(collider);
+    } else if (s.body) {
+        BodyState& body = s.body->state();
+        if (reshaped) {
+            s.shape = MakeBulletShape(shape.Scaled(scale));
+            s.shape->setUserPointer(&collider);
+            s.builtShape = shape;
+            s.builtScale = scale;
+            TakeOut(*s.body);
+            QueueRebuild(*s.body);
+        } else if (body.compound && !body.queued &&
+                   (recentred || NewestLocalPlacement(collider, *s.body) != s.placedInBody)) {
+            PlacePart(*s.body, static_cast<std::size_t>(
+                                   std::find(body.parts.begin(), body.parts.end(), &collider) -
+                                   body.parts.begin()));
+        } else if (!body.compound && recentred) {
+            TakeOut(*s.body);
+            QueueRebuild(*s.body);
         }
     }
 }
@@ -110,24 +153,21 @@ void PhysicsWorld::Impl::PlacePart(PhysicsBody& body, std::size_t part) {
     }
 }
 
-void PhysicsWorld::Impl::SyncBodies() {
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
-        PhysicsBody& body = *bodies[i];
-        BodyState& s = body.state();
-        if (!s.inBullet && !s.record) {
-            continue;
-        }
-        if (body.isKinematic != s.builtKinematic) {
-            Rebuild(body);
-            continue;
-        }
-        if (body.mass != s.builtMass || body.useGravity != s.builtGravity ||
-            owner.gravity != s.builtGravityVector) {
-            Configure(body);
-        }
-        if (body.transform().version() != s.syncedVersion) {
-            Teleport(body);
-        }
+void PhysicsWorld::Impl::SyncBody(PhysicsBody& body) {
+    BodyState& s = body.state();
+    if (!s.inBullet && !s.record) {
+        return;
+    }
+    if (body.isKinematic != s.builtKinematic) {
+        Rebuild(body);
+        return;
+    }
+    if (body.mass != s.builtMass || body.useGravity != s.builtGravity ||
+        owner.gravity != s.builtGravityVector) {
+        Configure(body);
+    }
+    if (body.transform().version() != s.syncedVersion) {
+        Teleport(body);
     }
 }
 
@@ -151,30 +191,26 @@ void PhysicsWorld::Impl::Teleport(PhysicsBody& body) {
 // body's parts moved.
 void PhysicsWorld::Impl::MarkBoundsStale(PhysicsBody& body) {
     BodyState& s = body.state();
-    if (s.inBullet) {
+    if (s.inBullet && !s.boundsStale) {
         s.boundsStale = true;
-        boundsStale = true;
+        staleBounds.push_back(&body);
     }
 }
 
 void PhysicsWorld::Impl::RefreshBounds() {
-    if (!boundsStale) {
-        return;
+    for (PhysicsBody* body : staleBounds) {
+        bullet.updateSingleAabb(body->state().rigid.get());
+        body->state().boundsStale = false;
     }
-    for (PhysicsBody* body : bodies) {
-        BodyState& s = body->state();
-        if (s.boundsStale && s.inBullet) {
-            bullet.updateSingleAabb(s.rigid.get());
-            s.boundsStale = false;
-        }
-    }
-    boundsStale = false;
+    staleBounds.clear();
 }
 
+// Rounds write themselves back as they are swept; of Bullet's bodies only those it moves can
+// have moved.
 void PhysicsWorld::Impl::WriteBack() {
-    for (PhysicsBody* body : bodies) {
-        BodyState& s = body->state();
-        if (!s.inBullet || s.builtKinematic || !s.rigid->isActive()) {
+    for (PhysicsBody* body : bulletBodies) {
+        const BodyState& s = body->state();
+        if (s.builtKinematic || !s.rigid->isActive()) {
             continue;
         }
         if (WritePlacement(*body)) {
@@ -190,12 +226,16 @@ bool PhysicsWorld::Impl::WritePlacement(PhysicsBody& body) {
         return false;
     }
     Transform& t = body.transform();
+    // Bullet has the body and its parts there already: the move is not one to tell of, unless a
+    // trigger on the same object must follow. Volumes beneath it hear of it as ever.
+    writingBack = s.followers.empty() ? &t : nullptr;
     if (placement.getBasis() == s.placed.getBasis()) {
         t.SetPosition(ToEngine(placement.getOrigin()));  // not turned: most rounds
     } else {
         t.SetPositionAndRotation(ToEngine(placement.getOrigin()),
                                  ToEngine(placement.getRotation()));
     }
+    writingBack = nullptr;
     s.placed = placement;
     s.syncedVersion = t.version();
     for (Collider* part : s.parts) {

@@ -2,10 +2,15 @@
 
 // The Bullet side of a PhysicsWorld (inside the physics folder only).
 
+#include "platform/core/game_object.h"
+#include "platform/physics/body_state.h"
 #include "platform/physics/bullet_dynamics_world.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/collider_state.h"
 #include "platform/physics/collision_rules.h"
 #include "platform/physics/fast_body_pairs.h"
 #include "platform/physics/pair_filter.h"
+#include "platform/physics/physics_body.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/touch_tracker.h"
 #include "platform/physics/volume_dispatcher.h"
@@ -26,7 +31,7 @@ class Collider;
 class PhysicsBody;
 class VolumeFilter;
 
-struct PhysicsWorld::Impl {
+struct PhysicsWorld::Impl : PlacementWatcher {
     explicit Impl(PhysicsWorld& owner);
     ~Impl();
 
@@ -56,8 +61,15 @@ struct PhysicsWorld::Impl {
     // --- placements (physics_sync.cpp) ---
     // Brings Bullet up to date with placements and fields changed by code.
     void SyncIn();
-    void SyncVolumes();
-    void SyncBodies();
+    void SyncVolume(Collider& collider);
+    void SyncBody(PhysicsBody& body);
+    // Placements of registered volumes and bodies tell the world when they move.
+    bool OnPlacementMoved(Transform& placement) override;
+    void Watch(Transform& placement);
+    void Unwatch(Transform& placement);
+    template <class OnVolume, class OnBody>
+    void ForEachPhysicsComponent(const Transform& placement, const OnVolume& onVolume,
+                                 const OnBody& onBody);
     void Teleport(PhysicsBody& body);
     void PlaceStandalone(Collider& collider);
     void PlacePart(PhysicsBody& body, std::size_t part);
@@ -118,7 +130,8 @@ struct PhysicsWorld::Impl {
     PairFilter filter;
 
     std::vector<PhysicsBody*> bodies;
-    // Bodies kept as records instead of in Bullet's world.
+    // Bodies in Bullet's world, and those kept as records instead.
+    std::vector<PhysicsBody*> bulletBodies;
     std::vector<PhysicsBody*> records;
     std::vector<Collider*> nearTriggers;  // scratch list of one sweep
     std::vector<Collider*> solidPlanes;   // solid plane volumes in the world
@@ -130,7 +143,33 @@ struct PhysicsWorld::Impl {
     std::vector<PhysicsBody*> rebuildQueue;
     std::vector<TouchPair> began;
     std::vector<TouchPair> ended;
-    bool boundsStale = false;
+
+    // Placements that moved since the last sync, and the list being synced.
+    std::vector<Transform*> moved;
+    std::vector<Transform*> settling;
+    // The body placement being written back from Bullet, whose move is not news.
+    const Transform* writingBack = nullptr;
+    std::uint64_t seenChanges = 0;
+    Vec3 seenGravity{0};
+    // Bodies whose bounds Bullet must place again before the next step or query.
+    std::vector<PhysicsBody*> staleBounds;
 };
+
+template <class OnVolume, class OnBody>
+void PhysicsWorld::Impl::ForEachPhysicsComponent(const Transform& placement,
+                                                 const OnVolume& onVolume, const OnBody& onBody) {
+    const auto& components = placement.object().components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (auto* volume = ComponentAs<Collider>(components[i].get())) {
+            if (Registered(*volume)) {
+                onVolume(*volume);
+            }
+        } else if (auto* body = ComponentAs<PhysicsBody>(components[i].get())) {
+            if (body->state().world == &owner) {
+                onBody(*body);
+            }
+        }
+    }
+}
 
 }  // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 
 class SphereCollider : public Collider {
 public:
-    float radius = 0.5f;
+    Watched<float> radius = 0.5f;
 
     void Describe(Fields& fields) override;
     ColliderShape shape() const override;

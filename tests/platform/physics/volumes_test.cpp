@@ -1,6 +1,7 @@
 #include "physics_fixture.h"
-
 #include "platform/physics/capsule_collider.h"
+
+#include <functional>
 
 using namespace testing_physics;
 
@@ -50,15 +51,64 @@ TEST_F(PhysicsTest, RemovingTheBodyLeavesItsVolumesStaticWhereTheyAre) {
     EXPECT_NEAR(ball.transform().position().y, held.y + 1, 0.02f);
 }
 
-TEST_F(PhysicsTest, VolumeTurnedIntoATriggerStopsPushing) {
+// A ball resting on a floor, then one field of a volume in the world changed by code; nothing
+// moves it, so only the field can tell the physics world.
+struct FieldChange {
+    const char* name;
+    std::function<void(GameObject& floor, PhysicsBody& ball)> change;
+    float restsAt;  // the ball's height afterwards; below the floor when it falls through
+
+    friend void PrintTo(const FieldChange& c, std::ostream* os) { *os << c.name; }
+};
+
+class LiveFieldTest : public PhysicsTest, public ::testing::WithParamInterface<FieldChange> {};
+
+TEST_P(LiveFieldTest, AFieldChangedOnAVolumeInTheWorldReachesTheNextStep) {
+    physics().SetLayersCollide(0, 7, false);
     GameObject& floor = StaticBox("floor", Vec3(0), Vec3(4, 1, 4));
     PhysicsBody& ball = Ball("ball", Vec3(0, 1, 0));
     Steps(30);
-    EXPECT_NEAR(ball.transform().position().y, 1, 0.02f);
-    floor.GetComponent<Collider>()->isTrigger = true;
-    Steps(30);
-    EXPECT_LT(ball.transform().position().y, -0.5f);
+    ASSERT_NEAR(ball.transform().position().y, 1, 0.02f);
+    GetParam().change(floor, ball);
+    Steps(40);
+    if (GetParam().restsAt < 0) {
+        EXPECT_LT(ball.transform().position().y, -0.5f);
+    } else {
+        EXPECT_NEAR(ball.transform().position().y, GetParam().restsAt, 0.05f);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, LiveFieldTest,
+    ::testing::Values(FieldChange{"FloorTurnedIntoATrigger",
+                                  [](GameObject& f, PhysicsBody&) {
+                                      f.GetComponent<Collider>()->isTrigger = true;
+                                  },
+                                  -1},
+                      FieldChange{"FloorPutOnALayerTheBallPassesThrough",
+                                  [](GameObject& f, PhysicsBody&) { f.SetLayer(7); }, -1},
+                      FieldChange{"FloorCentredAway",
+                                  [](GameObject& f, PhysicsBody&) {
+                                      f.GetComponent<Collider>()->center = Vec3(10, 0, 0);
+                                  },
+                                  -1},
+                      FieldChange{"FloorMadeThicker",
+                                  [](GameObject& f, PhysicsBody&) {
+                                      f.GetComponent<BoxCollider>()->size = Vec3(4, 1.4f, 4);
+                                  },
+                                  1.2f},
+                      FieldChange{"BallGrown",
+                                  [](GameObject&, PhysicsBody& b) {
+                                      b.GetComponent<SphereCollider>()->radius = 0.8f;
+                                  },
+                                  1.3f},
+                      FieldChange{"BallFreedOfGravityAsTheFloorGoes",
+                                  [](GameObject& f, PhysicsBody& b) {
+                                      b.useGravity = false;
+                                      f.transform().SetPosition(Vec3(0, -10, 0));
+                                  },
+                                  1}),
+    [](const ::testing::TestParamInfo<FieldChange>& change) { return change.param.name; });
 
 constexpr float kRoundRadius = 0.05f;
 
