@@ -71,6 +71,21 @@ void CloneTenObjectTemplate(benchmark::State& state) {
 }
 BENCHMARK(CloneTenObjectTemplate)->Unit(benchmark::kMicrosecond);
 
+// A clone made, removed and swept, over and over, as rounds are: built anew each time (0) or
+// taken from the template's pool (1).
+void CloneAndRemove(benchmark::State& state) {
+    World world;
+    const Template plane = TenObjectTemplate();
+    const bool pooled = state.range(0) == 1;
+    for (auto _ : state) {
+        GameObject* clone = pooled ? world.ClonePooled(plane, {1, 2, 3}, Identity())
+                                   : world.Clone(plane, {1, 2, 3}, Identity());
+        world.Destroy(*clone);
+        world.ServeRemovals();
+    }
+}
+BENCHMARK(CloneAndRemove)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // Arguments: objects in the scene, objects carrying the searched tag.
 void CountWithTag(benchmark::State& state) {
     World world;

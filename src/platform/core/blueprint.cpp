@@ -57,7 +57,9 @@ struct Recorded {
 
 class Recorder final : public Fields {
 public:
-    std::vector<Recorded> fields;
+    explicit Recorder(std::vector<Recorded>& into) : fields(into) {}
+
+    std::vector<Recorded>& fields;
 
     void Visit(std::string_view, bool& v) override { Value(v); }
     void Visit(std::string_view, int& v) override { Value(v); }
@@ -80,12 +82,13 @@ public:
         fields.push_back(std::move(r));
     }
     void Visit(std::string_view, ListSlot& slot) override {
-        Recorder elements;
+        std::vector<Recorded> elements;
+        Recorder recorder(elements);
         for (std::size_t i = 0; i < slot.size(); ++i) {
-            slot.VisitElement(elements, i);
+            slot.VisitElement(recorder, i);
         }
         Recorded r;
-        r.list = std::move(elements.fields);
+        r.list = std::move(elements);
         fields.push_back(std::move(r));
     }
 
@@ -177,9 +180,13 @@ void CopyObjects(const GameObject& source, GameObject* parent, World* world, Obj
 }  // namespace
 
 void CopyFields(Component& from, Component& to, const ObjectMap* map) {
-    Recorder recorder;
+    // Every clone copies the fields of each of its components: one list, kept from copy to
+    // copy, is not built anew each time.
+    thread_local std::vector<Recorded> recorded;
+    recorded.clear();
+    Recorder recorder(recorded);
     from.Describe(recorder);
-    Applier applier(recorder.fields, map);
+    Applier applier(recorded, map);
     to.Describe(applier);
 }
 

@@ -22,6 +22,12 @@ std::unique_ptr<Component> ComponentType::Create() const {
     return made;
 }
 
+Component* ComponentType::Rebuild(Component& old) const {
+    Component* made = rebuilder_(old);
+    made->type_ = this;
+    return made;
+}
+
 ComponentRegistry& ComponentRegistry::Instance() {
     static ComponentRegistry registry;
     return registry;

@@ -22,6 +22,10 @@ public:
     const Method* FindMethod(std::string_view name) const { return methods_.Find(name); }
     // A new component of this class with its construction defaults.
     std::unique_ptr<Component> Create() const;
+    // A new component of this class with its construction defaults, built where `old` (of
+    // this class, removed and no longer in use) was; the old one is destroyed first. Returns
+    // the new one.
+    Component* Rebuild(Component& old) const;
     bool creatable() const { return static_cast<bool>(factory_); }
     // A small number of its own (0, 1, 2 ... in order of first use), for tables indexed by class.
     std::size_t index() const { return index_; }
@@ -41,6 +45,7 @@ private:
     std::string name_;
     MethodTable methods_;
     std::function<std::unique_ptr<Component>()> factory_;
+    std::function<Component*(Component&)> rebuilder_;
 };
 
 // The registered component classes by name.
@@ -70,6 +75,11 @@ ComponentType& ComponentType::Of() {
         T::DescribeMethods(made->methods_);
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             made->factory_ = [] { return std::unique_ptr<Component>(new T()); };
+            made->rebuilder_ = [](Component& old) -> Component* {
+                T* place = static_cast<T*>(&old);
+                std::destroy_at(place);
+                return std::construct_at(place);
+            };
         }
         return made;
     }();

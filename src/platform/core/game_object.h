@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class Blueprint;
 class World;
 
 class GameObject : public Referable {
@@ -95,6 +96,10 @@ private:
     bool inWorld_ = false;  // registered with the world's lists
     World* world_;
     std::uint64_t serial_ = 0;
+    // The template whose pool the tree under this root goes back to (see World::ClonePooled),
+    // and whether this object is on its way there.
+    const Blueprint* pooledFrom_ = nullptr;
+    bool toPool_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

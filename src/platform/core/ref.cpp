@@ -19,4 +19,9 @@ void Referable::CutLifeline() {
     }
 }
 
+void Referable::RenewLifeline() {
+    CutLifeline();
+    lifeline_.reset();
+}
+
 }  // namespace engine

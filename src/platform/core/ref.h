@@ -32,6 +32,8 @@ public:
 protected:
     // Marks the target as gone for every handle. Called by the engine on removal.
     void CutLifeline();
+    // A removed target put to use again gets a new record; handles to it as it was stay dead.
+    void RenewLifeline();
 
 private:
     mutable std::shared_ptr<Lifeline> lifeline_;

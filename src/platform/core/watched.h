@@ -32,8 +32,7 @@ public:
 
     operator const T&() const { return value_; }  // NOLINT: reads as the value it holds
     template <class U>
-        requires(!std::is_same_v<U, Watched>)
-    bool operator==(const U& other) const {
+    requires(!std::is_same_v<U, Watched>) bool operator==(const U& other) const {
         return value_ == other;
     }
     bool operator==(const Watched& other) const { return value_ == other.value_; }

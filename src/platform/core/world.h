@@ -103,6 +103,15 @@ public:
     GameObject* Clone(const Template& blueprint);
     // A clone of an object of this world (its name gets "(Clone)" too).
     GameObject* Clone(const GameObject& original, Vec3 position, Quat rotation);
+    // Clone, for objects made and removed many times a second (rounds). Once such a clone is
+    // removed whole and as it came out (no object or component added or taken away), its
+    // objects go back to the template's pool, and a later ClonePooled of the template takes
+    // them from there instead of building new ones. What comes out is a new clone all the
+    // same: named "<template>(Clone)", with new handles, every component built anew with the
+    // template's fields, and the whole lifecycle from OnCreate. Unloading empties the pools.
+    GameObject* ClonePooled(const Template& blueprint, Vec3 position, Quat rotation);
+    // Clones of `blueprint` waiting in its pool.
+    std::size_t pooledCount(const Template& blueprint) const;
     // Places a detached tree in this world and runs its creation and enable steps; returns
     // its first root.
     GameObject* Adopt(ObjectTree tree);
@@ -173,6 +182,23 @@ public:
 private:
     struct RunningSequence;
     struct PendingInvoke;
+    struct ClonePool {
+        Template blueprint;  // kept alive while its clones wait
+        std::vector<ObjectTree> free;
+    };
+    struct PoolReturn {
+        const Blueprint* blueprint;
+        std::vector<GameObject*> objects;  // the tree, each object before its children
+    };
+
+    // Whether a removed pooled clone is still shaped as its template made it; lists its
+    // objects in the order they were made.
+    static bool KeepsItsShape(GameObject& clone, const GameObject& source,
+                              std::vector<GameObject*>& objects);
+    static void Renew(GameObject& made, const GameObject& source, ObjectMap& map,
+                      std::vector<std::pair<Component*, Component*>>& pairs);
+    void ReturnToPool(GameObject& root);
+    void TakeBackPooled();
 
     void Register(GameObject& object);
     void CreateAndEnable(const std::vector<GameObject*>& objects);
@@ -207,6 +233,8 @@ private:
     std::vector<Ref<Component>> componentRemovals_;
     std::vector<std::shared_ptr<RunningSequence>> sequences_;
     std::vector<PendingInvoke> invokes_;
+    std::unordered_map<const Blueprint*, ClonePool> pools_;
+    std::vector<PoolReturn> poolReturns_;
     std::vector<std::unique_ptr<System>> systems_;
     // FindSystem's answers by the type asked for, emptied whenever systems come or go.
     mutable std::unordered_map<std::type_index, void*> systemLookup_;

@@ -86,6 +86,9 @@ void World::RemoveNow(GameObject& object) {
         o->CutLifeline();
     }
     object.transform().SetParent(nullptr, true);
+    if (object.pooledFrom_) {
+        ReturnToPool(object);
+    }
     needsSweep_ = true;
 }
 
@@ -110,7 +113,9 @@ void World::Sweep() {
     needsSweep_ = false;
     std::erase_if(behaviours_, [](Behaviour* b) { return b->removed_; });
     std::erase_if(pendingStarts_, [](Behaviour* b) { return b->removed_; });
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->inWorld_; });
+    TakeBackPooled();
+    std::erase_if(objects_,
+                  [](const std::unique_ptr<GameObject>& o) { return !o || !o->inWorld_; });
     // Objects that went took their components along; only components removed on their own
     // leave gaps in objects that stay.
     if (!componentsRemoved_) {
@@ -146,6 +151,7 @@ void World::Clear() {
     needsSweep_ = true;
     componentsRemoved_ = true;
     Sweep();
+    pools_.clear();
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ GameObject* LaunchProjectile(World& world, const Template& projectile, const Tra
     Random& r = world.random();
     const Quat aim = muzzle.rotation() * Euler(r.Range(-spreadDegrees, spreadDegrees),
                                                r.Range(-spreadDegrees, spreadDegrees), 0);
-    GameObject* round = world.Clone(projectile, muzzle.position(), aim);
+    GameObject* round = world.ClonePooled(projectile, muzzle.position(), aim);
     if (!round) {
         return nullptr;
     }
