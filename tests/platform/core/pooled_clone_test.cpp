@@ -138,9 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                         w.CreateObject("smoke").transform().SetParent(&c.transform());
                     }},
         ShapeChange{"AChildTakenAway",
-                    [](World&, GameObject& c) {
-                        c.transform().child(0)->SetParent(nullptr);
-                    }}),
+                    [](World&, GameObject& c) { c.transform().child(0)->SetParent(nullptr); }}),
     [](const ::testing::TestParamInfo<ShapeChange>& change) { return change.param.name; });
 
 TEST_F(PooledClones, ACloneRemovedWithTheObjectItHangsUnderIsNotPooled) {
