@@ -14,8 +14,10 @@ constexpr std::uint64_t kSearchInterval = 30;  // frames between looks for a rig
 
 Vec4 TouchFireButton::ZoneInPixels() const {
     const Screen& s = world().screen();
-    const float r = radius * static_cast<float>(s.height);
-    const Vec2 c = center * Vec2(static_cast<float>(s.width), static_cast<float>(s.height));
+    const Vec2 extent{static_cast<float>(s.width), static_cast<float>(s.height)};
+    const float r = radius * std::min(extent.x, extent.y);
+    // Held whole on the screen, however narrow it is.
+    const Vec2 c = glm::clamp(center * extent, Vec2(r), glm::max(extent - r, Vec2(r)));
     return {c.x - r, c.y - r, 2 * r, 2 * r};
 }
 

@@ -2,7 +2,8 @@
 
 // The fire button of touch screens: a round button on the screen that holds the rig's fire
 // control while a touch that began on it is held. It sits at `center` (fractions of the screen
-// from the bottom left) with a radius of `radius` screen heights, and its square is reserved on
+// from the bottom left, moved in as far as it takes to be whole on the screen) with a radius of
+// `radius` times the screen's shorter side, and its square is reserved on
 // the rig's input as a fire zone, so touches there neither aim nor belong to anything else. It
 // shows only while the player plays by touch (or always, with `alwaysShown`), and not while the
 // rig takes no gameplay input.

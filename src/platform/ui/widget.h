@@ -2,9 +2,11 @@
 
 // The base of every widget: a rectangle held to a point of the screen. Layouts are made for an
 // 800 x 480 screen; on another screen the offset and size grow by UiScale (the smaller of the
-// two ratios), so a layout fits inside any screen and stays held to its anchor. The widget's own
-// matching point sits on the anchor: a widget anchored top right with offset (-10, 10) has its
-// top-right corner 10 pixels in from that corner. Offsets are pixels, x right, y down.
+// two ratios), so a layout fits inside any screen and stays held to its anchor. An upright
+// screen (taller than wide: a phone held up) is measured against 680 x 1130 instead, so its
+// texts stay readable; a widget may name a place of its own there, and grow where it has room. The
+// widget's own matching point sits on the anchor: a widget anchored top right with offset (-10, 10)
+// has its top-right corner 10 pixels in from that corner. Offsets are pixels, x right, y down.
 // Widgets draw in the GUI's element layer, lower depth first, then in creation order.
 
 #include "platform/core/behaviour.h"
@@ -17,16 +19,28 @@ class Widget : public Behaviour {
 public:
     static constexpr float kLayoutWidth = 800;
     static constexpr float kLayoutHeight = 480;
+    // The widest layout (the options panel, 640 across) fits an upright screen whole.
+    static constexpr float kUprightWidth = 680;
+    static constexpr float kUprightHeight = 1130;
 
     Anchor anchor = Anchor::Center;
     Vec2 offset{0};
     Vec2 size{100, 30};
     int depth = 0;
+    // Its place on an upright screen, used when `uprightPlace` is on.
+    bool uprightPlace = false;
+    Anchor uprightAnchor = Anchor::Center;
+    Vec2 uprightOffset{0};
+    // How much larger than the layout's scale it is drawn on an upright screen: more than 1 for
+    // the few that must stay easy to read there and have the room.
+    float uprightGrowth = 1;
 
     void Describe(Fields& fields) override;
 
-    // The layout scale of a screen: 1 at 800 x 480, 2 at 1600 x 960.
+    // The layout scale of a screen: 1 at 800 x 480, 2 at 1600 x 960; 1 at 540 x 900 upright.
     static float UiScale(int screenWidth, int screenHeight);
+    static bool Upright(int screenWidth, int screenHeight) { return screenHeight > screenWidth; }
+    // This widget's scale on the screen (uprightGrowth included).
     float uiScale() const;
     // Where the widget is on the screen, origin top left.
     Rect ScreenRect() const;

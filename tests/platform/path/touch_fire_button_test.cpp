@@ -90,10 +90,14 @@ TEST_F(TouchControls, TheButtonKeepsItsShareOfTheScreenOnEveryResolution) {
     struct Case {
         int width, height;
         Vec4 zone;
+        float centreX = 0.875f;
     };
+    // Upright screens size it by their width; a centre too near the edge is moved in.
     for (const Case& c :
-         {Case{800, 480, {652, 72, 96, 96}}, Case{1560, 720, {1293, 108, 144, 144}}}) {
+         {Case{800, 480, {652, 72, 96, 96}}, Case{1560, 720, {1293, 108, 144, 144}},
+          Case{480, 800, {372, 152, 96, 96}}, Case{800, 480, {704, 72, 96, 96}, 0.97f}}) {
         world.screen() = {c.width, c.height};
+        button->center.x = c.centreX;
         Run(1);
         const Vec4 zone = button->ZoneInPixels();
         for (int i = 0; i < 4; ++i) {

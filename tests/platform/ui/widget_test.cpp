@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 using namespace engine;
 
@@ -58,6 +59,38 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Layout>& param) {
         return "case" + std::to_string(param.index);
     });
+
+// An upright screen measures against 680 x 1130; a widget may have a place and a growth of its
+// own there, which a landscape screen ignores.
+TEST(WidgetLayout, AnUprightScreenHasItsOwnScaleAndTheWidgetsOwnPlace) {
+    struct Case {
+        int screenWidth, screenHeight;
+        bool ownPlace;
+        Rect expected;
+    };
+    const Case cases[] = {
+        {680, 1130, false, {570, 10, 100, 30}},  // the upright layout's own size: scale 1
+        {340, 800, false, {285, 5, 50, 15}},     // half as wide: half the scale
+        {680, 1130, true, {340 - 62.5f, 100, 125, 37.5f}},  // its own place, 1.25 as large
+        {800, 480, true, {690, 10, 100, 30}},               // landscape: as laid out
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screenWidth) + " x " + std::to_string(c.screenHeight));
+        World world;
+        world.screen() = {c.screenWidth, c.screenHeight};
+        Label& label = world.CreateObject("label").AddComponent<Label>();
+        label.anchor = Anchor::TopRight;
+        label.offset = {-10, 10};
+        label.size = {100, 30};
+        if (c.ownPlace) {
+            label.uprightPlace = true;
+            label.uprightAnchor = Anchor::Top;
+            label.uprightOffset = {0, 80};
+            label.uprightGrowth = 1.25f;
+        }
+        EXPECT_EQ(label.ScreenRect(), c.expected);
+    }
+}
 
 class Widgets : public ::testing::Test {
 protected:
