@@ -3,6 +3,7 @@
 
 #include "support/ai_turret.h"
 #include "support/chopper_ai_turret.h"
+#include "support/enemies_left.h"
 #include "support/flighter_ai_turret.h"
 #include "support/gui_scale.h"
 #include "support/hit_indicator.h"
@@ -26,6 +27,7 @@ void RegisterSupportComponents() {
     auto& registry = engine::ComponentRegistry::Instance();
     registry.Add<AITurret>("AITurret");
     registry.Add<ChopperAITurret>("ChopperAITurret");
+    registry.Add<EnemiesLeft>("EnemiesLeft");
     registry.Add<FlighterAITurret>("FlighterAITurret");
     registry.Add<GuiScale>("GuiScale");
     registry.Add<HitIndicator>("HitIndicator");

@@ -53,7 +53,7 @@ public:
     // Wingspan taken for an aircraft, in world units, to size its bracket.
     float aircraftSpan = 14;
     // Objects beside the aids (under the same parent) whose widgets the marks keep clear of.
-    std::vector<std::string> panels{"StatusPanel", "ScoreLabel", "PauseButton",
+    std::vector<std::string> panels{"StatusPanel", "ScoreLabel", "EnemiesLabel", "PauseButton",
                                     "SoundButton", "Tip",        "TipClose"};
     // Side of the square kept clear around the crosshair, for its hit marks.
     float crosshairClear = 76;

@@ -1,3 +1,4 @@
+#include "support/enemies_left.h"
 #include "support/hull_gauge.h"
 #include "support/weapon_panel.h"
 
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace engine;
 using namespace game;
@@ -129,6 +131,26 @@ TEST(HullGauge, ColoursTheBarByTheHullsStateAndShowsItsPercentage) {
         EXPECT_FLOAT_EQ(hud.bar.fillColor.g, expected.g);
         EXPECT_TRUE(hud.Shows(c.shown));
     }
+}
+
+TEST(EnemiesLeft, TheLabelCountsTheActiveEnemiesAsTheyFall) {
+    World world;
+    GameObject& hud = world.CreateObject("EnemiesLabel");
+    const Label& label = hud.AddComponent<Label>();
+    hud.AddComponent<EnemiesLeft>();
+    std::vector<GameObject*> enemies;
+    for (int i = 0; i < 3; ++i) {
+        enemies.push_back(&world.CreateObject("fighter"));
+        enemies.back()->SetTag("Enemy");
+    }
+    world.CreateObject("ship").SetTag("Player");
+    enemies[2]->SetActive(false);  // shot down: deactivated until its wreck is gone
+    world.StepFrame(kDt);
+    EXPECT_EQ(label.text, "Enemies left: 2");
+    world.Destroy(*enemies[0]);
+    world.StepFrame(kDt);
+    world.StepFrame(kDt);
+    EXPECT_EQ(label.text, "Enemies left: 1");
 }
 
 }  // namespace
