@@ -60,7 +60,7 @@ void HitIndicator::OnGui() {
     const HitNotices& notices = HitNotices::Of(world());
     const float now = gameTime();
     const Screen& screen = world().screen();
-    HudPen pen(Gui::Of(world()), Widget::UiScale(screen.width, screen.height));
+    HudPen pen(Gui::Of(world()), HudPen::ScaleFor(screen.width, screen.height));
     const Vec2 centre{static_cast<float>(screen.width) * 0.5f,
                       static_cast<float>(screen.height) * 0.5f};
 

@@ -1,11 +1,19 @@
 #include "support/hud_pen.h"
 
+#include "platform/ui/widget.h"
+
 #include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <cmath>
 
 namespace game {
+
+float HudPen::ScaleFor(int screenWidth, int screenHeight) {
+    constexpr float kUprightGrowth = 1.25f;
+    const float scale = engine::Widget::UiScale(screenWidth, screenHeight);
+    return engine::Widget::Upright(screenWidth, screenHeight) ? scale * kUprightGrowth : scale;
+}
 
 using namespace engine;
 

@@ -13,6 +13,10 @@ namespace game {
 
 class HudPen {
 public:
+    // The layout scale the HUD's aids draw at: the widgets' own, a quarter larger on an upright
+    // screen, as the HUD's panels are there (their `uprightGrowth`).
+    static float ScaleFor(int screenWidth, int screenHeight);
+
     // `scale`: the screen's layout scale (1 at 800 x 480); sizes given to the pen are layout
     // pixels.
     HudPen(engine::Gui& gui, float scale) : gui_(gui), scale_(scale) {}

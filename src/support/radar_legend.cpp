@@ -44,7 +44,7 @@ void RadarLegend::OnGui() {
     }
     const RadarSystem& radar = *radar_;
     const Screen& screen = world().screen();
-    HudPen pen(Gui::Of(world()), Widget::UiScale(screen.width, screen.height));
+    HudPen pen(Gui::Of(world()), HudPen::ScaleFor(screen.width, screen.height));
     const float half = radar.Size * 0.5f;
     const Vec2 centre = radar.corner() + Vec2(half, half);
     // North just inside the rim, wherever the turning map has taken it.

@@ -235,7 +235,7 @@ void TargetMarkers::OnGui() {
     }
     const float w = static_cast<float>(world().screen().width);
     const float h = static_cast<float>(world().screen().height);
-    HudPen pen(Gui::Of(world()), Widget::UiScale(world().screen().width, world().screen().height));
+    HudPen pen(Gui::Of(world()), HudPen::ScaleFor(world().screen().width, world().screen().height));
     const float ui = pen.scale();
     const Vec2 centre{w * 0.5f, h * 0.5f};
     // Screen pixels per world unit at one unit of depth.

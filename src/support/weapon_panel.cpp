@@ -85,7 +85,7 @@ void WeaponPanel::OnGui() {
         return;
     }
     const Screen& screen = world().screen();
-    HudPen pen(Gui::Of(world()), Widget::UiScale(screen.width, screen.height));
+    HudPen pen(Gui::Of(world()), HudPen::ScaleFor(screen.width, screen.height));
     // It pulses to draw the eye.
     Color color = hintColor;
     color.a *= 0.75f + 0.25f * std::sin(clock().realtime() * 6);
@@ -105,7 +105,7 @@ std::optional<Rect> WeaponPanel::hintArea() const {
         return std::nullopt;
     }
     const Screen& screen = world().screen();
-    const float ui = Widget::UiScale(screen.width, screen.height);
+    const float ui = HudPen::ScaleFor(screen.width, screen.height);
     // The width of an average letter of the HUD's face, about 0.6 of its size.
     const Vec2 size{0.6f * hintFontSize * ui * static_cast<float>(hint.size()),
                     1.4f * hintFontSize * ui};
