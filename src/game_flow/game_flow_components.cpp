@@ -1,6 +1,7 @@
 #include "game_flow/game_flow_components.h"
 
 #include "game_flow/campaign_end.h"
+#include "game_flow/control_mode_marks.h"
 #include "game_flow/enemy_spawner.h"
 #include "game_flow/game_manager.h"
 #include "game_flow/on_game_manager.h"
@@ -22,6 +23,7 @@ void RegisterGameFlowComponents() {
     registry.Add<OptionsOpener>("OptionsOpener");
     registry.Add<PlayShortcuts>("PlayShortcuts");
     registry.Add<CampaignEnd>("CampaignEnd");
+    registry.Add<ControlModeMarks>("ControlModeMarks");
     registry.Add<SinkOnDefeat>("SinkOnDefeat");
 }
 

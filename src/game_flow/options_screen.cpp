@@ -1,5 +1,7 @@
 #include "game_flow/options_screen.h"
 
+#include "game_flow/control_mode_marks.h"
+
 #include "mission/global_setting_info.h"
 
 #include "platform/audio/audio_system.h"
@@ -42,12 +44,6 @@ Detail DetailOf(GraphicsQuality quality) {
 }
 
 // The chosen button of a pair shows in gold; a pressed or dimmed look would read as switched off.
-void ShowChosen(const Ref<Button>& button, bool chosen) {
-    if (button) {
-        button->spriteName = chosen ? "button_gold" : "button";
-    }
-}
-
 void SetText(const Ref<Button>& button, const std::string& text) {
     if (button && button->text != text) {
         button->text = text;
@@ -366,8 +362,7 @@ void OptionsScreen::ShowValues() {
     }
     const bool tilt = GlobalSettingInfo::Sensor() == SensorType::Tilt;
     const bool swipe = GlobalSettingInfo::Sensor() == SensorType::Swipe;
-    ShowChosen(tiltButton, tilt);
-    ShowChosen(swipeButton, swipe);
+    MarkControlMode(tiltButton.get(), swipeButton.get());
     SetText(modeLine, tilt    ? "TILT: meant for phones that sense tilting; until then you aim "
                                 "by swiping, as in SWIPE."
                       : swipe ? "SWIPE: swipe or drag across the screen to aim."

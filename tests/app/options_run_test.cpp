@@ -109,17 +109,37 @@ TEST_F(OptionsRun, WhatIsSetOnTheScreenAppliesAtOnceAndIsKeptForTheNextRun) {
     EXPECT_EQ(prefs.GetInt("Keldrane"), 3);
 }
 
+// The picture of the button at `path`, or what is missing.
+std::string SpriteOf(const World& world, const std::string& path) {
+    const GameObject* object = world.Find(path);
+    const Button* button = object ? object->GetComponent<Button>() : nullptr;
+    return button ? button->spriteName : "no button " + path;
+}
+
+TEST_F(OptionsRun, TheMainMenusModeButtonsShowTheChosenModeInGoldToo) {
+    app::GameRunner menu(Options(0));
+    ASSERT_TRUE(menu.Start());
+    World& world = menu.world();
+    StepFrames(menu, 5);
+    const auto sprite = [&world](const char* name) {
+        return SpriteOf(world, std::string("MenuUI/MainMenu/") + name);
+    };
+    EXPECT_EQ(sprite("TiltButton"), "button");  // nothing chosen yet: both ways aim
+    EXPECT_EQ(sprite("SwipeButton"), "button");
+    PressButton(world, "MenuUI/MainMenu/SwipeButton");
+    StepFrames(menu, 1);
+    EXPECT_EQ(sprite("TiltButton"), "button");
+    EXPECT_EQ(sprite("SwipeButton"), "button_gold");
+    menu.Finish();
+}
+
 TEST_F(OptionsRun, TheChosenControlModeShowsInGoldAndTheOtherPlain) {
     app::GameRunner menu(Options(0));
     ASSERT_TRUE(menu.Start());
     World& world = menu.world();
     StepFrames(menu, 5);
     PressButton(world, "OptionsButton");
-    const auto sprite = [&world](const char* name) {
-        const GameObject* object = world.Find(name);
-        const Button* button = object ? object->GetComponent<Button>() : nullptr;
-        return button ? button->spriteName : std::string("no button ") + name;
-    };
+    const auto sprite = [&world](const char* name) { return SpriteOf(world, name); };
     PressButton(world, "TiltButton");
     StepFrames(menu, 1);
     EXPECT_EQ(sprite("TiltButton"), "button_gold");
