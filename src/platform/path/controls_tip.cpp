@@ -34,6 +34,11 @@ void ControlsTip::OnFrame() {
     const std::string& wanted = pad ? padText : touch ? touchText : desktopText;
     if (!wanted.empty() && label->text != wanted) {
         label->text = wanted;
+        shownFor_ = 0;
+    }
+    shownFor_ += deltaTime();
+    if (showFor > 0 && shownFor_ >= showFor) {
+        object().SetActive(false);
     }
 }
 
@@ -43,6 +48,7 @@ void ControlsTip::Describe(Fields& f) {
     GUNNER_FIELD(f, touchText);
     GUNNER_FIELD(f, padText);
     GUNNER_FIELD(f, label);
+    GUNNER_BOUNDED_FIELD(f, showFor, 0, 3600);
 }
 
 }  // namespace engine

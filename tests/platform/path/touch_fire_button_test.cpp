@@ -106,6 +106,17 @@ TEST_F(TouchControls, TheButtonKeepsItsShareOfTheScreenOnEveryResolution) {
     }
 }
 
+TEST_F(TouchControls, ATipWithATimePutsItselfAwayAfterThatMuchPlayAndAPauseKeepsItUp) {
+    tip->showFor = 1;
+    Run(30);
+    world.clock().SetTimeScale(0);
+    Run(60);
+    EXPECT_TRUE(tip->object().activeSelf()) << "half a second of play, then paused";
+    world.clock().SetTimeScale(1);
+    Run(40);
+    EXPECT_FALSE(tip->object().activeSelf());
+}
+
 TEST_F(TouchControls, WithoutGameplayInputTheButtonNeitherShowsNorFires) {
     button->alwaysShown = true;
     Run(1);
