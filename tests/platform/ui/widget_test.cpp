@@ -12,6 +12,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -220,6 +221,37 @@ TEST_F(Widgets, ATextureWidgetShowsItsTextureUntilCleared) {
     EXPECT_EQ(list[0].rect, (Rect{0, 0, 1024, 600}));
     screenImage.Clear();
     EXPECT_TRUE(Frame().empty());
+}
+
+// A background of another shape than the screen is cut to the screen's shape around its focus.
+TEST(TextureWidgetFill, ShowsThePartOfThePictureOfTheScreensShapeNearestItsFocus) {
+    struct Case {
+        int pictureWidth, pictureHeight;
+        float screenAspect;
+        Vec2 focus;
+        Rect shown;
+    };
+    const Case cases[] = {
+        {800, 480, 800.0f / 480, {0.5f, 0.5f}, {0, 0, 1, 1}},           // the same shape: whole
+        {800, 480, 480.0f / 800, {0.5f, 0.5f}, {0.32f, 0, 0.36f, 1}},   // upright: the middle
+        {800, 480, 480.0f / 800, {0.95f, 0.5f}, {0.64f, 0, 0.36f, 1}},  // focus near the edge
+        {480, 800, 800.0f / 480, {0.5f, 0.2f}, {0, 0.02f, 1, 0.36f}},   // tall picture, wide screen
+    };
+    for (const Case& c : cases) {
+        World world;
+        TextureWidget& fill = world.CreateObject("screen").AddComponent<TextureWidget>();
+        fill.SetTexture(std::make_shared<Texture>(
+            "picture", c.pictureWidth, c.pictureHeight,
+            std::vector<std::uint8_t>(static_cast<std::size_t>(c.pictureWidth) *
+                                          static_cast<std::size_t>(c.pictureHeight) * 4,
+                                      255)));
+        fill.focus = c.focus;
+        const Rect shown = fill.ShownPart(c.screenAspect);
+        EXPECT_NEAR(shown.x, c.shown.x, 1e-4f);
+        EXPECT_NEAR(shown.y, c.shown.y, 1e-4f);
+        EXPECT_NEAR(shown.width, c.shown.width, 1e-4f);
+        EXPECT_NEAR(shown.height, c.shown.height, 1e-4f);
+    }
 }
 
 TEST(SpriteTable, ReadsRectanglesAndBordersAndRefusesBrokenEntries) {
