@@ -3,7 +3,7 @@
 // The base of every widget: a rectangle held to a point of the screen. Layouts are made for an
 // 800 x 480 screen; on another screen the offset and size grow by UiScale (the smaller of the
 // two ratios), so a layout fits inside any screen and stays held to its anchor. An upright
-// screen (taller than wide: a phone held up) is measured against 680 x 1130 instead, so its
+// screen (taller than wide: a phone held up) is measured against 600 x 1000 instead, so its
 // texts stay readable; a widget may name a place of its own there, and grow where it has room. The
 // widget's own matching point sits on the anchor: a widget anchored top right with offset (-10, 10)
 // has its top-right corner 10 pixels in from that corner. Offsets are pixels, x right, y down.
@@ -19,9 +19,10 @@ class Widget : public Behaviour {
 public:
     static constexpr float kLayoutWidth = 800;
     static constexpr float kLayoutHeight = 480;
-    // The widest layout (the options panel, 640 across) fits an upright screen whole.
-    static constexpr float kUprightWidth = 680;
-    static constexpr float kUprightHeight = 1130;
+    // The upright layout's size. Layouts wider than 600 (the options panel, the menu's bottom
+    // row) shrink a little on such a screen by their `uprightGrowth`.
+    static constexpr float kUprightWidth = 600;
+    static constexpr float kUprightHeight = 1000;
 
     Anchor anchor = Anchor::Center;
     Vec2 offset{0};
@@ -32,12 +33,12 @@ public:
     Anchor uprightAnchor = Anchor::Center;
     Vec2 uprightOffset{0};
     // How much larger than the layout's scale it is drawn on an upright screen: more than 1 for
-    // the few that must stay easy to read there and have the room.
+    // those that must stay easy to read there and have the room, less for layouts too wide.
     float uprightGrowth = 1;
 
     void Describe(Fields& fields) override;
 
-    // The layout scale of a screen: 1 at 800 x 480, 2 at 1600 x 960; 1 at 540 x 900 upright.
+    // The layout scale of a screen: 1 at 800 x 480, 2 at 1600 x 960; 1 at 600 x 1000 upright.
     static float UiScale(int screenWidth, int screenHeight);
     static bool Upright(int screenWidth, int screenHeight) { return screenHeight > screenWidth; }
     // This widget's scale on the screen (uprightGrowth included).

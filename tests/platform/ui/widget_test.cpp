@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         return "case" + std::to_string(param.index);
     });
 
-// An upright screen measures against 680 x 1130; a widget may have a place and a growth of its
+// An upright screen measures against 600 x 1000; a widget may have a place and a growth of its
 // own there, which a landscape screen ignores.
 TEST(WidgetLayout, AnUprightScreenHasItsOwnScaleAndTheWidgetsOwnPlace) {
     struct Case {
@@ -70,9 +70,9 @@ TEST(WidgetLayout, AnUprightScreenHasItsOwnScaleAndTheWidgetsOwnPlace) {
         Rect expected;
     };
     const Case cases[] = {
-        {680, 1130, false, {570, 10, 100, 30}},  // the upright layout's own size: scale 1
-        {340, 800, false, {285, 5, 50, 15}},     // half as wide: half the scale
-        {680, 1130, true, {340 - 62.5f, 100, 125, 37.5f}},  // its own place, 1.25 as large
+        {600, 1000, false, {490, 10, 100, 30}},             // the upright layout's size: 1
+        {300, 800, false, {245, 5, 50, 15}},                // half as wide: half the scale
+        {600, 1000, true, {300 - 62.5f, 100, 125, 37.5f}},  // its own place, 1.25 as large
         {800, 480, true, {690, 10, 100, 30}},               // landscape: as laid out
     };
     for (const Case& c : cases) {
