@@ -151,18 +151,13 @@ void CopyObjects(const GameObject& source, GameObject* parent, World* world, Obj
     GameObject& made = *copy;
     tree.objects.push_back(std::move(copy));
     map.objects[&source] = &made;
-    made.SetTag(source.tag());
-    made.SetLayer(source.layer());
-    made.SetActive(source.activeSelf());
     if (parent) {
         made.transform().SetParent(&parent->transform(), false);
     } else {
         tree.roots.push_back(&made);
     }
+    CopyObjectSettings(source, made);
     const Transform& from = source.transform();
-    made.transform().SetLocalPosition(from.localPosition());
-    made.transform().SetLocalRotation(from.localRotation());
-    made.transform().SetLocalScale(from.localScale());
     for (const auto& component : source.components()) {
         std::unique_ptr<Component> fresh = component->type().Create();
         if (!fresh) {
@@ -178,6 +173,16 @@ void CopyObjects(const GameObject& source, GameObject* parent, World* world, Obj
 }
 
 }  // namespace
+
+void CopyObjectSettings(const GameObject& source, GameObject& made) {
+    made.SetTag(source.tag());
+    made.SetLayer(source.layer());
+    made.SetActive(source.activeSelf());
+    const Transform& from = source.transform();
+    made.transform().SetLocalPosition(from.localPosition());
+    made.transform().SetLocalRotation(from.localRotation());
+    made.transform().SetLocalScale(from.localScale());
+}
 
 void CopyFields(Component& from, Component& to, const ObjectMap* map) {
     // Every clone copies the fields of each of its components: one list, kept from copy to

@@ -57,6 +57,10 @@ private:
 ObjectTree CopyTrees(const std::vector<GameObject*>& sources, World* world);
 ObjectTree CopyTree(const GameObject& source, World* world);
 
+// Gives `made` what a copy takes from its source object besides its name, parent and
+// components: tag, layer, active flag and local placement.
+void CopyObjectSettings(const GameObject& source, GameObject& made);
+
 // Copies the scene-set fields of `from` into `to` (same class), mapping handles through `map`.
 void CopyFields(Component& from, Component& to, const ObjectMap* map);
 

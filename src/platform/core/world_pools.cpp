@@ -119,13 +119,7 @@ void World::Renew(GameObject& made, const GameObject& source, ObjectMap& map,
     made.pooledFrom_ = nullptr;
     map.objects[&source] = &made;
     made.SetName(source.name());
-    made.SetTag(source.tag());
-    made.SetLayer(source.layer());
-    made.SetActive(source.activeSelf());
-    const Transform& from = source.transform();
-    made.transform().SetLocalPosition(from.localPosition());
-    made.transform().SetLocalRotation(from.localRotation());
-    made.transform().SetLocalScale(from.localScale());
+    CopyObjectSettings(source, made);
     std::size_t index = 0;
     ForEachMadeComponent(source, [&](Component& component) {
         std::unique_ptr<Component>& slot = made.components_[index++];
@@ -136,7 +130,7 @@ void World::Renew(GameObject& made, const GameObject& source, ObjectMap& map,
         pairs.emplace_back(&component, fresh);
     });
     const auto& children = made.transform().children();
-    const auto& sourceChildren = from.children();
+    const auto& sourceChildren = source.transform().children();
     for (std::size_t i = 0; i < children.size(); ++i) {
         Renew(children[i]->object(), sourceChildren[i]->object(), map, pairs);
     }
