@@ -42,14 +42,13 @@ void PhysicsWorld::Impl::SyncIn() {
         }
     } else {
         for (Transform* placement : settling) {
-            ForEachPhysicsComponent(
-                *placement, [this](Collider& collider) { SyncVolume(collider); },
-                [](PhysicsBody&) {});
+            ForEachRegisteredOn<Collider>(*placement,
+                                          [this](Collider& collider) { SyncVolume(collider); });
         }
         Flush();
         for (Transform* placement : settling) {
-            ForEachPhysicsComponent(
-                *placement, [](Collider&) {}, [this](PhysicsBody& body) { SyncBody(body); });
+            ForEachRegisteredOn<PhysicsBody>(*placement,
+                                             [this](PhysicsBody& body) { SyncBody(body); });
         }
     }
     settling.clear();

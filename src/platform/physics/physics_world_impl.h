@@ -67,9 +67,9 @@ struct PhysicsWorld::Impl : PlacementWatcher {
     bool OnPlacementMoved(Transform& placement) override;
     void Watch(Transform& placement);
     void Unwatch(Transform& placement);
-    template <class OnVolume, class OnBody>
-    void ForEachPhysicsComponent(const Transform& placement, const OnVolume& onVolume,
-                                 const OnBody& onBody);
+    // Each volume or body (T) on the placement's object that is registered here.
+    template <class T, class Visit>
+    void ForEachRegisteredOn(const Transform& placement, const Visit& visit);
     void Teleport(PhysicsBody& body);
     void PlaceStandalone(Collider& collider);
     void PlacePart(PhysicsBody& body, std::size_t part);
@@ -155,19 +155,13 @@ struct PhysicsWorld::Impl : PlacementWatcher {
     std::vector<PhysicsBody*> staleBounds;
 };
 
-template <class OnVolume, class OnBody>
-void PhysicsWorld::Impl::ForEachPhysicsComponent(const Transform& placement,
-                                                 const OnVolume& onVolume, const OnBody& onBody) {
+template <class T, class Visit>
+void PhysicsWorld::Impl::ForEachRegisteredOn(const Transform& placement, const Visit& visit) {
     const auto& components = placement.object().components();
     for (std::size_t i = 0; i < components.size(); ++i) {
-        if (auto* volume = ComponentAs<Collider>(components[i].get())) {
-            if (Registered(*volume)) {
-                onVolume(*volume);
-            }
-        } else if (auto* body = ComponentAs<PhysicsBody>(components[i].get())) {
-            if (body->state().world == &owner) {
-                onBody(*body);
-            }
+        T* registered = ComponentAs<T>(components[i].get());
+        if (registered && registered->state().world == &owner) {
+            visit(*registered);
         }
     }
 }
