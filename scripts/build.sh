@@ -22,8 +22,14 @@ esac
 
 # A folder first configured with another compiler starts afresh rather than mixing the two.
 if [ -f "$dir/CMakeCache.txt" ]; then
+    # The cache may hold the compiler as given (a bare name such as g++) or as found (a path);
+    # a bare name is looked up on PATH, never against the project folder.
     want=$(command -v "${flags[1]#-DCMAKE_CXX_COMPILER=}")
     have=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$dir/CMakeCache.txt")
+    case "$have" in
+        */*) ;;
+        ?*) have=$(command -v "$have" || echo "$have") ;;
+    esac
     if [ -n "$have" ] && [ "$(readlink -f "$have")" != "$(readlink -f "$want")" ]; then
         rm -rf "$dir"
     fi
