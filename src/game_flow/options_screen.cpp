@@ -118,9 +118,19 @@ bool OptionsScreen::Showing() {
     return instance && (shown(instance->panel) || shown(instance->keysPanel));
 }
 
+const GameOptions& OptionsScreen::options() const {
+    return Settings::Of(world()).options();
+}
+
 void OptionsScreen::OnCreate() {
     instance = Ref<OptionsScreen>(this);
-    options_ = GameOptions::Load();
+    // The panel shows the values when it opens; while it shows, each change.
+    applying_ = Settings::Of(world()).Listen([this](const GameOptions& o) {
+        Apply(o);
+        if (Showing()) {
+            ShowValues();
+        }
+    });
     if (panel) {
         panel->SetActive(false);
     }
@@ -157,42 +167,36 @@ void OptionsScreen::OnPressed_OptionsBack() {
 }
 
 void OptionsScreen::Change(const GameOptions& changed) {
-    if (changed == options_) {
-        return;
-    }
-    options_ = changed;
-    options_.Save();
-    Apply();
-    ShowValues();
+    Settings::Of(world()).Change(changed);
 }
 
 void OptionsScreen::SetSensitivity(float degreesPerWidth) {
-    GameOptions o = options_;
+    GameOptions o = options();
     o.aimSensitivity = std::clamp(StepOf(degreesPerWidth, GameOptions::kSensitivityStep),
                                   GameOptions::kMinSensitivity, GameOptions::kMaxSensitivity);
     Change(o);
 }
 
 void OptionsScreen::SetVolume(float volume) {
-    GameOptions o = options_;
+    GameOptions o = options();
     o.effectsVolume = std::clamp(StepOf(volume, GameOptions::kVolumeStep), 0.0f, 1.0f);
     Change(o);
 }
 
 void OptionsScreen::Toggle_InvertPitch() {
-    GameOptions o = options_;
+    GameOptions o = options();
     o.invertPitch = !o.invertPitch;
     Change(o);
 }
 
 void OptionsScreen::Toggle_Fullscreen() {
-    GameOptions o = options_;
+    GameOptions o = options();
     o.fullscreen = !o.fullscreen;
     Change(o);
 }
 
 void OptionsScreen::Next_Graphics() {
-    GameOptions o = options_;
+    GameOptions o = options();
     o.graphics = static_cast<GraphicsQuality>((static_cast<int>(o.graphics) + 1) % 3);
     Change(o);
 }
@@ -226,7 +230,7 @@ void OptionsScreen::OnPressed_KeysBack() {
 
 void OptionsScreen::Keys_Defaults() {
     listening_.reset();
-    GameOptions o = options_;
+    GameOptions o = options();
     o.keys = KeyBindings();
     Change(o);
     ShowValues();
@@ -248,7 +252,7 @@ void OptionsScreen::TakeKey() {
         listening_.reset();
         // Escape always steps back; F11 and Alt always work the window.
         if (key != Key::Escape && key != Key::F11 && key != Key::LeftAlt) {
-            GameOptions o = options_;
+            GameOptions o = options();
             o.keys.Bind(action, key);
             Change(o);
         }
@@ -265,37 +269,48 @@ RigCamera* OptionsScreen::Rig() {
     return rig_.get();
 }
 
-void OptionsScreen::Apply() {
-    World& w = world();
-    if (RigCamera* rig = Rig()) {
+void OptionsScreen::ApplyAim(const GameOptions& options) {
+    RigCamera* rig = Rig();
+    const Screen screen = world().screen();
+    aimedRig_ = Ref<RigCamera>(rig);
+    aimedScreen_ = screen;
+    if (rig) {
         // The rig counts a drag against the screen's height; the setting against its width.
-        const Screen screen = w.screen();
-        const float perHeight = options_.aimSensitivity * static_cast<float>(screen.height) /
+        const float perHeight = options.aimSensitivity * static_cast<float>(screen.height) /
                                 static_cast<float>(std::max(screen.width, 1));
         rig->dragSensitivity = perHeight;
         rig->swipeSensitivity = perHeight;
-        rig->invertPitch = options_.invertPitch;
-        rig->padSpeed = options_.aimSensitivity;
+        rig->invertPitch = options.invertPitch;
+        rig->padSpeed = options.aimSensitivity;
     }
-    w.keyBindings() = options_.keys;
+}
+
+void OptionsScreen::Apply(const GameOptions& options) {
+    World& w = world();
+    ApplyAim(options);
+    w.keyBindings() = options.keys;
     if (AudioSystem* audio = AudioSystem::Find(w)) {
-        audio->SetEffectsVolume(options_.effectsVolume);
+        audio->SetEffectsVolume(options.effectsVolume);
     }
-    const Detail detail = DetailOf(options_.graphics);
+    const Detail detail = DetailOf(options.graphics);
     DrawDetail& drawn = DrawDetail::Of(w);
     drawn.particleShare = detail.particles;
     drawn.seaCells = detail.seaCells;
     drawn.sceneScale = detail.sceneScale;
-    const int fullscreen = options_.fullscreen ? 1 : 0;
+    const int fullscreen = options.fullscreen ? 1 : 0;
     if (appliedFullscreen_ != fullscreen) {
         appliedFullscreen_ = fullscreen;
-        SetFullscreen(w, options_.fullscreen);
+        SetFullscreen(w, options.fullscreen);
     }
 }
 
 void OptionsScreen::OnFrame() {
-    // The screen's size and the rig can change under the settings: they go in every frame.
-    Apply();
+    // A new scene's rig and a resized screen take the aim settings as they come.
+    const Screen screen = world().screen();
+    if (Rig() != aimedRig_.get() || screen.width != aimedScreen_.width ||
+        screen.height != aimedScreen_.height) {
+        ApplyAim(options());
+    }
     if (!Showing()) {
         return;
     }
@@ -340,24 +355,25 @@ void OptionsScreen::FollowSliders() {
 }
 
 void OptionsScreen::ShowValues() {
+    const GameOptions& o = options();
     if (sensitivitySlider) {
-        sensitivitySlider->value = (options_.aimSensitivity - GameOptions::kMinSensitivity) /
+        sensitivitySlider->value = (o.aimSensitivity - GameOptions::kMinSensitivity) /
                                    (GameOptions::kMaxSensitivity - GameOptions::kMinSensitivity);
     }
     SetText(sensitivityValue,
-            std::to_string(static_cast<int>(std::lround(options_.aimSensitivity))) + "\u00b0");
-    SetText(invertButton, options_.invertPitch ? "ON" : "OFF");
+            std::to_string(static_cast<int>(std::lround(o.aimSensitivity))) + "\u00b0");
+    SetText(invertButton, o.invertPitch ? "ON" : "OFF");
     if (volumeSlider) {
-        volumeSlider->value = options_.effectsVolume;
+        volumeSlider->value = o.effectsVolume;
     }
     SetText(volumeValue,
-            std::to_string(static_cast<int>(std::lround(options_.effectsVolume * 100))) + "%");
-    SetText(fullscreenButton, options_.fullscreen ? "ON" : "OFF");
-    SetText(graphicsButton, GraphicsName(options_.graphics));
-    SetText(graphicsLine, GraphicsLine(options_.graphics));
+            std::to_string(static_cast<int>(std::lround(o.effectsVolume * 100))) + "%");
+    SetText(fullscreenButton, o.fullscreen ? "ON" : "OFF");
+    SetText(graphicsButton, GraphicsName(o.graphics));
+    SetText(graphicsLine, GraphicsLine(o.graphics));
     for (std::size_t i = 0; i < keyButtons.size() && i < KeyBindings::kActions; ++i) {
         const auto action = static_cast<Action>(i);
-        const Key key = options_.keys.KeyOf(action);
+        const Key key = o.keys.KeyOf(action);
         SetText(keyButtons[i], listening_ == action ? "PRESS A KEY" : ShownKeyName(key));
     }
     const bool tilt = GlobalSettingInfo::Sensor() == SensorType::Tilt;

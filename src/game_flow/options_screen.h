@@ -6,12 +6,14 @@
 // like the mute switch, lasts for the run only.
 //
 // The behaviour sits on an object that stays active in every scene, so it also applies the
-// settings as scenes come and go: to the rig's aim, the sound, the window and what is drawn.
+// settings (heard from Settings) as scenes come and go: to the rig's aim, the keys, the sound, the
+// window and what is drawn; the aim again when a new rig comes or the screen changes size.
 // An opener button (OptionsOpener) opens `panel` and hides the screen it was on; BACK, Escape
 // or the pad's B hide the panel and bring that screen back. KEYS opens `keysPanel`, where a
 // click on an action's key button waits for the next key (Escape leaves it as it was).
 
 #include "game_flow/game_options.h"
+#include "game_flow/settings.h"
 
 #include "platform/core/behaviour.h"
 #include "platform/core/key_bindings.h"
@@ -58,14 +60,14 @@ public:
     void Show(engine::GameObject* from);
     void OnPressed_OptionsBack();
     void Sensitivity_Less() {
-        SetSensitivity(options_.aimSensitivity - GameOptions::kSensitivityStep);
+        SetSensitivity(options().aimSensitivity - GameOptions::kSensitivityStep);
     }
     void Sensitivity_More() {
-        SetSensitivity(options_.aimSensitivity + GameOptions::kSensitivityStep);
+        SetSensitivity(options().aimSensitivity + GameOptions::kSensitivityStep);
     }
     void Toggle_InvertPitch();
-    void Volume_Less() { SetVolume(options_.effectsVolume - GameOptions::kVolumeStep); }
-    void Volume_More() { SetVolume(options_.effectsVolume + GameOptions::kVolumeStep); }
+    void Volume_Less() { SetVolume(options().effectsVolume - GameOptions::kVolumeStep); }
+    void Volume_More() { SetVolume(options().effectsVolume + GameOptions::kVolumeStep); }
     void Toggle_Fullscreen();
     void Next_Graphics();
     void Select_Tilt();
@@ -84,7 +86,7 @@ public:
     // The next key pressed goes to `action`.
     void Listen(engine::Action action);
 
-    const GameOptions& options() const { return options_; }
+    const GameOptions& options() const;
     void SetSensitivity(float degreesPerWidth);
     void SetVolume(float volume);
 
@@ -94,8 +96,10 @@ protected:
 
 private:
     void Change(const GameOptions& changed);
-    // Puts the settings into the world: aim, sound, window, drawing.
-    void Apply();
+    // Puts the settings into the world: aim, keys, sound, window, drawing.
+    void Apply(const GameOptions& options);
+    // The aim is counted against the screen's height, so it follows the screen and the rig.
+    void ApplyAim(const GameOptions& options);
     void ShowValues();
     // Pointer or touch held on a slider sets it.
     void FollowSliders();
@@ -103,10 +107,12 @@ private:
     // While an action waits for its key: the key pressed this frame takes it.
     void TakeKey();
 
-    GameOptions options_;
+    Settings::Listening applying_;
     engine::Ref<engine::GameObject> from_;
     engine::Ref<engine::RigCamera> rig_;
     std::uint64_t nextRigSearch_ = 0;
+    engine::Ref<engine::RigCamera> aimedRig_;
+    engine::Screen aimedScreen_{};
     int appliedFullscreen_ = -1;  // -1 until the window has been set once
     std::optional<engine::Action> listening_;
 };
