@@ -5,6 +5,7 @@
 #
 #   bash scripts/balance.sh                 levels 1-5, skills expert and novice, seeds 1-5
 #   BALANCE_LEVELS="1 2" BALANCE_SKILLS=novice BALANCE_SEEDS="1 2 3" bash scripts/balance.sh
+#   BALANCE_DIFFICULTY=veteran bash scripts/balance.sh     at one difficulty (default regular)
 #
 # BALANCE_SECONDS caps each run (default 600 s of game time), BALANCE_JOBS runs that many at
 # once (default: half the cores), GUNNER (default build/src/gunner) is the game to run.
@@ -15,6 +16,7 @@ levels=${BALANCE_LEVELS:-1 2 3 4 5}
 skills=${BALANCE_SKILLS:-expert novice}
 seeds=${BALANCE_SEEDS:-1 2 3 4 5}
 seconds=${BALANCE_SECONDS:-600}
+difficulty=${BALANCE_DIFFICULTY:-regular}
 jobs=${BALANCE_JOBS:-$(( ($(nproc) + 1) / 2 ))}
 gunner=${GUNNER:-build/src/gunner}
 
@@ -32,10 +34,11 @@ play() {
     local name="$work/run-$level-$skill-$seed"
     mkdir -p "$name.data"
     "$gunner" --headless --one-level --autoplay="$skill" --scene "$level" --seed "$seed" \
-        --seconds "$seconds" --data-dir "$name.data" >"$name.out" 2>"$name.err" || true
+        --seconds "$seconds" --difficulty "$difficulty" --data-dir "$name.data" \
+        >"$name.out" 2>"$name.err" || true
 }
 export -f play
-export work gunner seconds
+export work gunner seconds difficulty
 
 for level in $levels; do
     for skill in $skills; do
@@ -73,6 +76,9 @@ for level in $levels; do
         done
     done
 done | tee "$lines"
+
+echo
+echo "difficulty $difficulty"
 
 # Per level and skill: clears out of runs, mean time of the clears, kills, hull, hit rate.
 for level in $levels; do

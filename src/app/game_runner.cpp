@@ -4,6 +4,7 @@
 #include "app/data_dirs.h"
 #include "app/game_components.h"
 #include "game_flow/run_summary.h"
+#include "mission/difficulty.h"
 
 #include "platform/audio/audio_components.h"
 #include "platform/core/input_recorder.h"
@@ -62,6 +63,9 @@ bool GameRunner::Start() {
     }
     engine::Prefs::Instance().Open(engine::Prefs::DefaultDataDir(options_.dataDir));
     replay_.SeedPrefs();
+    game::DifficultyInPlay::Pin(options_.difficulty.empty()
+                                    ? std::nullopt
+                                    : game::DifficultyFromKey(options_.difficulty.c_str()));
 
     world_ = std::make_unique<engine::World>(options_.seed);
     engine::World& world = *world_;

@@ -1,5 +1,7 @@
 #include "app/run_options.h"
 
+#include "mission/difficulty.h"
+
 #include <CLI/CLI.hpp>
 
 #include <cerrno>
@@ -67,6 +69,8 @@ ParsedOptions ParseRunOptions(int argc, const char* const* argv) {
                      "--autoplay=novice plays as a new player does")
             ->check(CLI::IsMember({"expert", "novice"}));
     cli.add_flag("--one-level", o.oneLevel, "End the run when the level's result shows");
+    cli.add_option("--difficulty", o.difficulty,
+                   "Play at recruit, regular or veteran, whatever the options say");
     cli.add_option("--input-script", o.inputScript, "Timed input from a JSON file")
         ->check(CLI::ExistingFile);
     cli.add_option("--record", o.record,
@@ -110,6 +114,9 @@ ParsedOptions ParseRunOptions(int argc, const char* const* argv) {
             return refuse("--scene", scene, "a scene number (0 menu, 1-5 levels)");
         }
         o.scene = static_cast<int>(*number);
+    }
+    if (!o.difficulty.empty() && !game::DifficultyFromKey(o.difficulty.c_str())) {
+        return refuse("--difficulty", o.difficulty, "recruit, regular or veteran");
     }
     if (*seedOption) {
         const auto number = WholeNumber(seed, 0, std::numeric_limits<std::uint32_t>::max());

@@ -28,6 +28,8 @@ struct RunOptions {
     std::string autoplaySkill = "expert";  // "expert" or "novice"
     // End the run as soon as a level's result shows, instead of playing on.
     bool oneLevel = false;
+    // Play at this difficulty ("recruit", "regular", "veteran") whatever the options say.
+    std::string difficulty;
     std::string inputScript;
     // Where to write the session as an input script that replays it.
     std::string record;

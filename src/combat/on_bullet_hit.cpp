@@ -1,5 +1,6 @@
 #include "combat/on_bullet_hit.h"
 
+#include "mission/difficulty.h"
 #include "mission/mission_state.h"
 
 #include "platform/fps/player_event_hub.h"
@@ -45,14 +46,15 @@ void OnBulletHit::OnContactEnter(const Contact& contact) {
     if (!m_Player) {
         return;
     }
+    const float scale = DifficultyInPlay::Tuning().hullDamage;
     if (other.name() == "bullet_torpedo(Clone)") {
-        m_Player->Health.Set(m_Player->Health.Get() - bigDamage);
+        m_Player->Health.Set(m_Player->Health.Get() - bigDamage * scale);
     }
     if (other.name() == "bullet_napalm(Clone)") {
-        m_Player->Health.Set(m_Player->Health.Get() - normalDamage);
+        m_Player->Health.Set(m_Player->Health.Get() - normalDamage * scale);
     }
     if (other.name() == "bullet_player(Clone)") {
-        m_Player->Health.Set(m_Player->Health.Get() - 1);
+        m_Player->Health.Set(m_Player->Health.Get() - scale);
     }
 }
 

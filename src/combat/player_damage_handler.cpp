@@ -1,5 +1,7 @@
 #include "combat/player_damage_handler.h"
 
+#include "mission/difficulty.h"
+
 #include "platform/fps/player_event_hub.h"
 
 #include <algorithm>
@@ -16,6 +18,9 @@ PlayerDamageHandler::PlayerDamageHandler() {
 void PlayerDamageHandler::Damage(float damage) {
     if (!isActiveAndEnabled() || m_CurrentHealth <= 0) {
         return;
+    }
+    if (damage > 0) {
+        damage *= DifficultyInPlay::Tuning().hullDamage;
     }
     const float before = m_CurrentHealth;
     m_CurrentHealth = std::min(m_CurrentHealth - damage, MaxHealth);

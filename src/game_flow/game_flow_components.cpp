@@ -2,6 +2,7 @@
 
 #include "game_flow/campaign_end.h"
 #include "game_flow/control_mode_marks.h"
+#include "game_flow/difficulty_effects.h"
 #include "game_flow/enemy_spawner.h"
 #include "game_flow/game_manager.h"
 #include "game_flow/on_game_manager.h"
@@ -25,6 +26,7 @@ void RegisterGameFlowComponents() {
     registry.Add<CampaignEnd>("CampaignEnd");
     registry.Add<ControlModeMarks>("ControlModeMarks");
     registry.Add<SinkOnDefeat>("SinkOnDefeat");
+    registry.Add<DifficultyEffects>("DifficultyEffects");
 }
 
 }  // namespace game

@@ -1,10 +1,9 @@
 #include "game_flow/game_options.h"
 
-#include "platform/core/log.h"
+#include "game_flow/prefs_reading.h"
+
 #include "platform/core/prefs.h"
 
-#include <cmath>
-#include <set>
 #include <variant>
 
 namespace game {
@@ -13,65 +12,34 @@ namespace {
 
 constexpr const char* kGraphicsKeys[] = {"low", "medium", "high"};
 
-// Each damaged setting is reported once a run, however often it is read.
-void ReportOnce(const std::string& key, const std::string& fallback) {
-    static std::set<std::string> reported;
-    if (reported.insert(key).second) {
-        engine::Log::Warning("Setting " + key + " is damaged or out of range; using the default, " +
-                             fallback);
-    }
-}
-
-const engine::Prefs::Value* Stored(const std::string& key) {
-    const auto& values = engine::Prefs::Instance().values();
-    auto it = values.find(key);
-    return it == values.end() ? nullptr : &it->second;
-}
-
-float ReadNumber(const char* key, float fallback, float min, float max) {
-    const engine::Prefs::Value* v = Stored(key);
-    if (!v) {
-        return fallback;
-    }
-    float value = NAN;
-    if (const float* f = std::get_if<float>(v)) {
-        value = *f;
-    } else if (const int* i = std::get_if<int>(v)) {
-        value = static_cast<float>(*i);
-    }
-    if (!(value >= min && value <= max)) {  // NaN too
-        ReportOnce(key, std::to_string(fallback));
-        return fallback;
-    }
-    return value;
-}
-
 bool ReadFlag(const char* key, bool fallback) {
-    const engine::Prefs::Value* v = Stored(key);
+    const engine::Prefs::Value* v = StoredPref(key);
     if (!v) {
         return fallback;
     }
     const int* i = std::get_if<int>(v);
     if (!i || (*i != 0 && *i != 1)) {
-        ReportOnce(key, fallback ? "on" : "off");
+        ReportDamagedPref(key, fallback ? "on" : "off");
         return fallback;
     }
     return *i == 1;
 }
 
-GraphicsQuality ReadGraphics(GraphicsQuality fallback) {
-    const engine::Prefs::Value* v = Stored(GameOptions::kGraphicsKey);
+// A choice kept by name: one of `names`, whose index is the choice.
+template <typename Choice, std::size_t N>
+Choice ReadChoice(const char* key, const char* const (&names)[N], Choice fallback) {
+    const engine::Prefs::Value* v = StoredPref(key);
     if (!v) {
         return fallback;
     }
     if (const std::string* s = std::get_if<std::string>(v)) {
-        for (int q = 0; q < 3; ++q) {
-            if (*s == kGraphicsKeys[q]) {
-                return static_cast<GraphicsQuality>(q);
+        for (std::size_t i = 0; i < N; ++i) {
+            if (*s == names[i]) {
+                return static_cast<Choice>(i);
             }
         }
     }
-    ReportOnce(GameOptions::kGraphicsKey, kGraphicsKeys[static_cast<int>(fallback)]);
+    ReportDamagedPref(key, names[static_cast<std::size_t>(fallback)]);
     return fallback;
 }
 
@@ -81,7 +49,7 @@ engine::KeyBindings ReadKeys() {
     for (std::size_t i = 0; i < engine::KeyBindings::kActions; ++i) {
         const auto action = static_cast<Action>(i);
         const std::string name = GameOptions::KeyBindingKey(action);
-        const engine::Prefs::Value* v = Stored(name.c_str());
+        const engine::Prefs::Value* v = StoredPref(name.c_str());
         if (!v) {
             continue;
         }
@@ -90,8 +58,9 @@ engine::KeyBindings ReadKeys() {
         if (text && *text == "none") {
             keys.Bind(action, engine::Key::Unknown);
         } else if (key == engine::Key::Unknown || key == engine::Key::Escape) {
-            ReportOnce(name.c_str(),
-                       std::string(engine::KeyName(engine::KeyBindings::DefaultKey(action))));
+            ReportDamagedPref(
+                name.c_str(),
+                std::string(engine::KeyName(engine::KeyBindings::DefaultKey(action))));
         } else {
             keys.Bind(action, key);
         }
@@ -108,12 +77,13 @@ std::string GameOptions::KeyBindingKey(engine::Action action) {
 GameOptions GameOptions::Load() {
     const GameOptions defaults;
     GameOptions o;
-    o.aimSensitivity =
-        ReadNumber(kAimSensitivityKey, defaults.aimSensitivity, kMinSensitivity, kMaxSensitivity);
+    o.aimSensitivity = ReadNumberPref(kAimSensitivityKey, defaults.aimSensitivity, kMinSensitivity,
+                                      kMaxSensitivity);
     o.invertPitch = ReadFlag(kInvertPitchKey, defaults.invertPitch);
-    o.effectsVolume = ReadNumber(kEffectsVolumeKey, defaults.effectsVolume, 0, 1);
+    o.effectsVolume = ReadNumberPref(kEffectsVolumeKey, defaults.effectsVolume, 0, 1);
     o.fullscreen = ReadFlag(kFullscreenKey, defaults.fullscreen);
-    o.graphics = ReadGraphics(defaults.graphics);
+    o.graphics = ReadChoice(kGraphicsKey, kGraphicsKeys, defaults.graphics);
+    o.difficulty = ReadChoice(kDifficultyKey, kDifficultyKeys, defaults.difficulty);
     o.keys = ReadKeys();
     return o;
 }
@@ -125,6 +95,7 @@ void GameOptions::Save() const {
     prefs.SetFloat(kEffectsVolumeKey, effectsVolume);
     prefs.SetInt(kFullscreenKey, fullscreen ? 1 : 0);
     prefs.SetString(kGraphicsKey, kGraphicsKeys[static_cast<int>(graphics)]);
+    prefs.SetString(kDifficultyKey, DifficultyKey(difficulty));
     for (std::size_t i = 0; i < engine::KeyBindings::kActions; ++i) {
         const auto action = static_cast<engine::Action>(i);
         const engine::Key key = keys.KeyOf(action);

@@ -5,6 +5,8 @@
 // "Keldrane". A value that is missing reads as its default; one that is damaged (of the wrong
 // kind) or out of range also falls back to its default, said once in the log.
 
+#include "mission/difficulty.h"
+
 #include "platform/core/key_bindings.h"
 
 #include <string>
@@ -24,6 +26,7 @@ struct GameOptions {
     static constexpr const char* kEffectsVolumeKey = "options.effectsVolume";
     static constexpr const char* kFullscreenKey = "options.fullscreen";
     static constexpr const char* kGraphicsKey = "options.graphics";
+    static constexpr const char* kDifficultyKey = "options.difficulty";
     // Each action's key under "options.key.<action>" ("options.key.fire"), by its name ("Space");
     // "none" for an action left without a key.
     static std::string KeyBindingKey(engine::Action action);
@@ -35,6 +38,7 @@ struct GameOptions {
     float effectsVolume = 1;  // 0 to 1
     bool fullscreen = false;
     GraphicsQuality graphics = GraphicsQuality::High;
+    Difficulty difficulty = Difficulty::Regular;
     engine::KeyBindings keys;
 
     // The settings in the prefs store.

@@ -86,6 +86,9 @@ void OptionsScreen::Describe(Fields& f) {
     GUNNER_FIELD(f, swipeButton);
     GUNNER_FIELD(f, modeLine);
     GUNNER_FIELD(f, keysPanel);
+    GUNNER_FIELD(f, gameplayPanel);
+    GUNNER_FIELD(f, difficultyButton);
+    GUNNER_FIELD(f, difficultyLine);
     GUNNER_FIELD(f, keyButtons);
 }
 
@@ -102,6 +105,9 @@ void OptionsScreen::DescribeMethods(MethodTable& m) {
     m.Add("Select_Swipe", &OptionsScreen::Select_Swipe);
     m.Add("OnPressed_Keys", &OptionsScreen::OnPressed_Keys);
     m.Add("OnPressed_KeysBack", &OptionsScreen::OnPressed_KeysBack);
+    m.Add("OnPressed_Gameplay", &OptionsScreen::OnPressed_Gameplay);
+    m.Add("OnPressed_GameplayBack", &OptionsScreen::OnPressed_GameplayBack);
+    m.Add("Next_Difficulty", &OptionsScreen::Next_Difficulty);
     m.Add("Keys_Defaults", &OptionsScreen::Keys_Defaults);
     m.Add("Rebind_AimLeft", &OptionsScreen::Rebind_AimLeft);
     m.Add("Rebind_AimRight", &OptionsScreen::Rebind_AimRight);
@@ -115,7 +121,8 @@ void OptionsScreen::DescribeMethods(MethodTable& m) {
 
 bool OptionsScreen::Showing() {
     const auto shown = [](const Ref<GameObject>& p) { return p && p->activeInHierarchy(); };
-    return instance && (shown(instance->panel) || shown(instance->keysPanel));
+    return instance &&
+           (shown(instance->panel) || shown(instance->keysPanel) || shown(instance->gameplayPanel));
 }
 
 const GameOptions& OptionsScreen::options() const {
@@ -136,6 +143,9 @@ void OptionsScreen::OnCreate() {
     }
     if (keysPanel) {
         keysPanel->SetActive(false);
+    }
+    if (gameplayPanel) {
+        gameplayPanel->SetActive(false);
     }
 }
 
@@ -159,6 +169,9 @@ void OptionsScreen::OnPressed_OptionsBack() {
     panel->SetActive(false);
     if (keysPanel) {
         keysPanel->SetActive(false);
+    }
+    if (gameplayPanel) {
+        gameplayPanel->SetActive(false);
     }
     if (from_) {
         from_->SetActive(true);
@@ -211,21 +224,43 @@ void OptionsScreen::Select_Swipe() {
     ShowValues();
 }
 
-void OptionsScreen::OnPressed_Keys() {
-    if (keysPanel && panel) {
+void OptionsScreen::OpenSubPanel(const Ref<GameObject>& sub) {
+    if (sub && panel) {
         panel->SetActive(false);
-        keysPanel->SetActive(true);
+        sub->SetActive(true);
         ShowValues();
     }
 }
 
-void OptionsScreen::OnPressed_KeysBack() {
-    listening_.reset();
-    if (keysPanel && panel && keysPanel->activeInHierarchy()) {
-        keysPanel->SetActive(false);
+void OptionsScreen::CloseSubPanel(const Ref<GameObject>& sub) {
+    if (sub && panel && sub->activeInHierarchy()) {
+        sub->SetActive(false);
         panel->SetActive(true);
         ShowValues();
     }
+}
+
+void OptionsScreen::OnPressed_Keys() {
+    OpenSubPanel(keysPanel);
+}
+
+void OptionsScreen::OnPressed_KeysBack() {
+    listening_.reset();
+    CloseSubPanel(keysPanel);
+}
+
+void OptionsScreen::OnPressed_Gameplay() {
+    OpenSubPanel(gameplayPanel);
+}
+
+void OptionsScreen::OnPressed_GameplayBack() {
+    CloseSubPanel(gameplayPanel);
+}
+
+void OptionsScreen::Next_Difficulty() {
+    GameOptions o = options();
+    o.difficulty = static_cast<Difficulty>((static_cast<int>(o.difficulty) + 1) % 3);
+    Change(o);
 }
 
 void OptionsScreen::Keys_Defaults() {
@@ -289,6 +324,7 @@ void OptionsScreen::Apply(const GameOptions& options) {
     World& w = world();
     ApplyAim(options);
     w.keyBindings() = options.keys;
+    DifficultyInPlay::Set(options.difficulty);
     if (AudioSystem* audio = AudioSystem::Find(w)) {
         audio->SetEffectsVolume(options.effectsVolume);
     }
@@ -322,6 +358,8 @@ void OptionsScreen::OnFrame() {
     if (in.GetKeyDown(Key::Escape) || in.GetPadButtonDown(PadButton::B)) {
         if (keysPanel && keysPanel->activeInHierarchy()) {
             OnPressed_KeysBack();
+        } else if (gameplayPanel && gameplayPanel->activeInHierarchy()) {
+            OnPressed_GameplayBack();
         } else {
             OnPressed_OptionsBack();
         }
@@ -371,6 +409,8 @@ void OptionsScreen::ShowValues() {
     SetText(fullscreenButton, o.fullscreen ? "ON" : "OFF");
     SetText(graphicsButton, GraphicsName(o.graphics));
     SetText(graphicsLine, GraphicsLine(o.graphics));
+    SetText(difficultyButton, DifficultyName(o.difficulty));
+    SetText(difficultyLine, DifficultyLine(o.difficulty));
     for (std::size_t i = 0; i < keyButtons.size() && i < KeyBindings::kActions; ++i) {
         const auto action = static_cast<Action>(i);
         const Key key = o.keys.KeyOf(action);

@@ -45,6 +45,10 @@ public:
     engine::Ref<engine::Button> swipeButton;
     engine::Ref<engine::Label> modeLine;
     engine::Ref<engine::GameObject> keysPanel;
+    // The gameplay panel, opened from the options: the difficulty.
+    engine::Ref<engine::GameObject> gameplayPanel;
+    engine::Ref<engine::Button> difficultyButton;
+    engine::Ref<engine::Label> difficultyLine;
     // One per action, in the order of engine::Action.
     std::vector<engine::Ref<engine::Button>> keyButtons;
 
@@ -73,6 +77,9 @@ public:
     void Select_Tilt();
     void Select_Swipe();
     void OnPressed_Keys();
+    void OnPressed_Gameplay();
+    void OnPressed_GameplayBack();
+    void Next_Difficulty();
     void OnPressed_KeysBack();
     void Keys_Defaults();
     void Rebind_AimLeft() { Listen(engine::Action::AimLeft); }
@@ -96,7 +103,10 @@ protected:
 
 private:
     void Change(const GameOptions& changed);
-    // Puts the settings into the world: aim, keys, sound, window, drawing.
+    // Shows `sub` (the keys or the gameplay panel) in place of the options panel, or back.
+    void OpenSubPanel(const engine::Ref<engine::GameObject>& sub);
+    void CloseSubPanel(const engine::Ref<engine::GameObject>& sub);
+    // Puts the settings into the world: aim, keys, sound, window, drawing, difficulty.
     void Apply(const GameOptions& options);
     // The aim is counted against the screen's height, so it follows the screen and the rig.
     void ApplyAim(const GameOptions& options);

@@ -8,6 +8,8 @@
 #include "support/radar_system.h"
 #include "support/weapon_panel.h"
 
+#include "mission/difficulty.h"
+
 #include "platform/core/world.h"
 #include "platform/fps/inventory.h"
 #include "platform/fps/shooter.h"
@@ -313,6 +315,9 @@ void TargetMarkers::OnGui() {
         const float vertical = (toward.y < 0 ? std::max(topInset, edgeInset) : edgeInset) * ui;
         const float reach = std::min((centre.x - inset) / std::max(std::abs(toward.x), 1e-4f),
                                      (centre.y - vertical) / std::max(std::abs(toward.y), 1e-4f));
+        if (!DifficultyInPlay::Tuning().edgeArrows) {
+            continue;
+        }
         const float arrowHalf = (isNearest ? nearestArrowSize : arrowSize) * ui * 0.5f;
         const std::optional<Vec2> placed =
             layout.PlaceArrow(centre, centre + toward * reach, arrowHalf);
@@ -338,9 +343,11 @@ void TargetMarkers::OnGui() {
     }
 
     const Target* aimed = focus();
-    if (!aimed || !aimed->lead || !leadTexture) {
+    const DifficultyTuning& aids = DifficultyInPlay::Tuning();
+    if (!aimed || !aimed->lead || !leadTexture || !aids.leadReticle) {
         return;
     }
+    const float reticle = leadSize * aids.leadSize;
     float depth = 0;
     const Vec2 lead = ScreenOf(*camera, *aimed->lead, h, depth);
     if (depth <= camera->nearClipPlane) {
@@ -350,12 +357,12 @@ void TargetMarkers::OnGui() {
     const Vec2 target = ScreenOf(*camera, aimed->position, h, targetDepth);
     const bool onTarget = glm::length(lead - centre) <= kOnTargetPixels * ui;
     const Color color = onTarget ? onTargetColor : leadColor;
-    if (glm::length(lead - target) > leadSize * ui * 0.6f) {
+    if (glm::length(lead - target) > reticle * ui * 0.6f) {
         Color faint = color;
         faint.a *= 0.45f;
-        pen.Line(target, lead + glm::normalize(target - lead) * leadSize * ui * 0.5f, 1, faint);
+        pen.Line(target, lead + glm::normalize(target - lead) * reticle * ui * 0.5f, 1, faint);
     }
-    pen.Picture(*leadTexture, lead, onTarget ? leadSize * 1.25f : leadSize, 0, color);
+    pen.Picture(*leadTexture, lead, onTarget ? reticle * 1.25f : reticle, 0, color);
 }
 
 }  // namespace game

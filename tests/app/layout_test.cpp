@@ -1,6 +1,6 @@
 // The layout holds on every screen from 800 x 480 to 3840 x 2160 and on phones held either
 // way: every shown widget lies on the screen, no two shown buttons overlap, and the controls
-// tip stays clear of the radar. Checked on the main menu, the options and keys screens, a
+// tip stays clear of the radar. Checked on the main menu, the options, keys and gameplay screens, a
 // level's HUD and its pause panel. The tip's OK button closes the tip and goes with it.
 
 #include "app/game_runner.h"
@@ -96,6 +96,10 @@ TEST_P(Layout, MenusOptionsHudAndPauseFitTheScreen) {
         PressButton(menu.world(), "KeysButton");
         StepFrames(menu, 2);
         ExpectLaidOut(menu.world(), "keys");
+        PressButton(menu.world(), "KeysBackButton");
+        PressButton(menu.world(), "GameplayButton");
+        StepFrames(menu, 2);
+        ExpectLaidOut(menu.world(), "gameplay");
     }
     app::GameRunner level(Options(1));
     ASSERT_TRUE(level.Start());
@@ -108,7 +112,8 @@ TEST_P(Layout, MenusOptionsHudAndPauseFitTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, Layout,
                          ::testing::Values(Screen{800, 480}, Screen{1920, 1080}, Screen{3840, 2160},
-                                           Screen{1560, 720}, Screen{720, 1560}, Screen{1024, 768}),
+                                           Screen{1560, 720}, Screen{720, 1560}, Screen{1024, 768},
+                                           Screen{844, 390}, Screen{390, 844}),
                          [](const ::testing::TestParamInfo<Screen>& screen) {
                              return std::to_string(screen.param.width) + "x" +
                                     std::to_string(screen.param.height);

@@ -182,6 +182,7 @@ TEST_F(OptionsRun, DamagedSettingsFallBackToTheirDefaultsSaidOnceAndTheSavedLeve
         "options.effectsVolume": { "type": "float", "value": 7.5 },
         "options.invertPitch": { "type": "int", "value": 2 },
         "options.graphics": { "type": "string", "value": "ultra" },
+        "options.difficulty": { "type": "string", "value": "nightmare" },
         "options.fullscreen": { "type": "float", "value": 1.0 } })");
     LogCapture log;
     app::GameRunner menu(Options(0));
@@ -192,9 +193,9 @@ TEST_F(OptionsRun, DamagedSettingsFallBackToTheirDefaultsSaidOnceAndTheSavedLeve
     StepFrames(menu, 3);
     ASSERT_TRUE(game::OptionsScreen::instance);
     EXPECT_EQ(game::OptionsScreen::instance->options(), GameOptions{});
-    for (const char* key :
-         {GameOptions::kAimSensitivityKey, GameOptions::kEffectsVolumeKey,
-          GameOptions::kInvertPitchKey, GameOptions::kGraphicsKey, GameOptions::kFullscreenKey}) {
+    for (const char* key : {GameOptions::kAimSensitivityKey, GameOptions::kEffectsVolumeKey,
+                            GameOptions::kInvertPitchKey, GameOptions::kGraphicsKey,
+                            GameOptions::kFullscreenKey, GameOptions::kDifficultyKey}) {
         const auto said =
             std::count_if(log.lines().begin(), log.lines().end(), [&](const LogLine& l) {
                 return l.level == LogLevel::Warning && l.text.find(key) != std::string::npos;

@@ -19,7 +19,8 @@ struct Range {
     int count;
 };
 
-constexpr Range kRanges[] = {{32, 95}, {160, 96}, {0x2010, 0x18}, {0x20AC, 1}, {0xFFFD, 1}};
+constexpr Range kRanges[] = {{32, 95},    {160, 96},   {0x2010, 0x18},
+                             {0x20AC, 1}, {0x2605, 2}, {0xFFFD, 1}};
 
 std::vector<unsigned char> ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -1,7 +1,8 @@
 #pragma once
 
 // The glyphs of one typeface at one pixel size, rasterised once into a texture (white, with
-// coverage in alpha): Latin-1, the typographic quotes and dashes, the euro sign and U+FFFD.
+// coverage in alpha): Latin-1, the typographic quotes and dashes, the euro sign, the
+// black and white stars and U+FFFD.
 // Atlases are shared for the whole process.
 
 #include "platform/core/math.h"
