@@ -1,3 +1,4 @@
+#include "platform/core/assertion.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/body_state.h"
@@ -86,38 +87,64 @@ void PhysicsWorld::Impl::SendToSide(Collider& self, const Call& call) {
     }
 }
 
-// A pair is delivered when both sides are live as it begins; each side then hears of it while
-// its own volume stays live, whatever the other side's behaviours did with theirs (two rounds
-// that meet both burst). Ended overlaps go first, so a volume passing from one trigger into
-// the next ends inside.
-void PhysicsWorld::Impl::Deliver() {
+// Ended overlaps go first, so a volume passing from one trigger into the next ends inside.
+void PhysicsWorld::Impl::CollectEvents() {
     touches.Finish(began, ended);
+    events.clear();
     for (const TouchPair& touch : ended) {
-        Collider& a = *touch.a;
-        Collider& b = *touch.b;
-        if (!(a.isTrigger || b.isTrigger) || !Live(a) || !Live(b)) {
-            continue;
+        if (touch.a->isTrigger || touch.b->isTrigger) {
+            events.push_back({PhysicsEvent::Kind::TriggerExit, touch.idA, touch.idB, touch.point,
+                              touch.normalTowardA, Vec3(0)});
         }
-        SendToSide(a, [&](Behaviour& x) { x.OnTriggerExit(b); });
-        SendToSide(b, [&](Behaviour& x) { x.OnTriggerExit(a); });
     }
     for (const TouchPair& touch : began) {
-        Collider& a = *touch.a;
-        Collider& b = *touch.b;
-        if (!Live(a) || !Live(b)) {
-            continue;
+        if (touch.a->isTrigger || touch.b->isTrigger) {
+            events.push_back({PhysicsEvent::Kind::TriggerEnter, touch.idA, touch.idB, touch.point,
+                              touch.normalTowardA, Vec3(0)});
+        } else {
+            events.push_back({PhysicsEvent::Kind::ContactEnter, touch.idA, touch.idB, touch.point,
+                              touch.normalTowardA, VelocityOf(*touch.a) - VelocityOf(*touch.b)});
         }
-        if (a.isTrigger || b.isTrigger) {
-            SendToSide(a, [&](Behaviour& x) { x.OnTriggerEnter(b); });
-            SendToSide(b, [&](Behaviour& x) { x.OnTriggerEnter(a); });
-            continue;
-        }
-        const Vec3 relative = VelocityOf(a) - VelocityOf(b);
-        Contact toA{&b, &a, touch.point, touch.normalTowardA, relative};
-        SendToSide(a, [&](Behaviour& x) { x.OnContactEnter(toA); });
-        Contact toB{&a, &b, touch.point, -touch.normalTowardA, -relative};
-        SendToSide(b, [&](Behaviour& x) { x.OnContactEnter(toB); });
     }
+}
+
+Collider* PhysicsWorld::Impl::LiveVolume(std::uint64_t id) const {
+    const auto found = byId.find(id);
+    return found != byId.end() && Live(*found->second) ? found->second : nullptr;
+}
+
+// A pair is delivered when both sides are live as its turn comes; each side then hears of it
+// while its own volume stays live, whatever the other side's behaviours did with theirs (two
+// rounds that meet both burst).
+void PhysicsWorld::Impl::Deliver() {
+    GUNNER_ASSERT(!stepping, "physics events delivered inside the step");
+    for (const PhysicsEvent& event : events) {
+        Collider* pa = LiveVolume(event.a);
+        Collider* pb = pa ? LiveVolume(event.b) : nullptr;
+        if (!pb) {
+            continue;
+        }
+        Collider& a = *pa;
+        Collider& b = *pb;
+        switch (event.kind) {
+            case PhysicsEvent::Kind::TriggerExit:
+                SendToSide(a, [&](Behaviour& x) { x.OnTriggerExit(b); });
+                SendToSide(b, [&](Behaviour& x) { x.OnTriggerExit(a); });
+                break;
+            case PhysicsEvent::Kind::TriggerEnter:
+                SendToSide(a, [&](Behaviour& x) { x.OnTriggerEnter(b); });
+                SendToSide(b, [&](Behaviour& x) { x.OnTriggerEnter(a); });
+                break;
+            case PhysicsEvent::Kind::ContactEnter: {
+                Contact toA{&b, &a, event.point, event.normalTowardA, event.relativeVelocity};
+                SendToSide(a, [&](Behaviour& x) { x.OnContactEnter(toA); });
+                Contact toB{&a, &b, event.point, -event.normalTowardA, -event.relativeVelocity};
+                SendToSide(b, [&](Behaviour& x) { x.OnContactEnter(toB); });
+                break;
+            }
+        }
+    }
+    events.clear();
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 namespace engine {
 
 void PhysicsWorld::Impl::Step(float step) {
+    stepping = true;
     SyncIn();
     RefreshBounds();
     touches.Begin();
@@ -20,7 +21,9 @@ void PhysicsWorld::Impl::Step(float step) {
     WriteBack();
     GatherTouches();
     bullet.ForgetPredictedContacts();
-    Deliver();
+    CollectEvents();
+    stepping = false;
+    Validate();
 }
 
 // Bullet keeps contact points from step to step, and a volume passing deep through a trigger

@@ -1,3 +1,4 @@
+#include "platform/core/assertion.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/body_state.h"
 #include "platform/physics/bullet_math.h"
@@ -9,6 +10,7 @@
 #include "platform/physics/shape_factory.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -139,6 +141,7 @@ void PhysicsWorld::Impl::Separate(const Collider& a, const Collider& b) {
 // --- registration ------------------------------------------------------------------------------
 
 void PhysicsWorld::Impl::AddBody(PhysicsBody& body) {
+    AssertUnlocked("a body added while the physics steps");
     BodyState& s = body.state();
     s.world = &owner;
     s.slot = bodies.size();
@@ -155,6 +158,7 @@ void PhysicsWorld::Impl::AddBody(PhysicsBody& body) {
 }
 
 void PhysicsWorld::Impl::RemoveBody(PhysicsBody& body) {
+    AssertUnlocked("a body removed while the physics steps");
     BodyState& s = body.state();
     TakeOut(body);
     if (s.queued) {
@@ -183,6 +187,7 @@ void PhysicsWorld::Impl::RemoveBody(PhysicsBody& body) {
 }
 
 void PhysicsWorld::Impl::AddCollider(Collider& collider) {
+    AssertUnlocked("a volume added while the physics steps");
     ColliderState& s = collider.state();
     s.world = &owner;
     s.rules = &rules;
@@ -194,6 +199,7 @@ void PhysicsWorld::Impl::AddCollider(Collider& collider) {
 }
 
 void PhysicsWorld::Impl::RemoveCollider(Collider& collider) {
+    AssertUnlocked("a volume removed while the physics steps");
     ColliderState& s = collider.state();
     // Ignored pairs end with the volume's time in the world, so short-lived rounds do not pile
     // up in the lists of the volumes they were kept from.
@@ -410,6 +416,7 @@ void PhysicsWorld::Impl::Configure(PhysicsBody& body) {
         rigid.setMassProps(0, btVector3(0, 0, 0));
         rigid.forceActivationState(DISABLE_DEACTIVATION);
     } else {
+        GUNNER_ASSERT(std::isfinite(body.mass.get()), "a mass that is not finite given to Bullet");
         const float mass = std::max(body.mass.get(), kSmallestMass);
         btVector3 inertia(0, 0, 0);
         if (shape != &s.empty) {

@@ -22,6 +22,9 @@ PhysicsWorld& PhysicsWorld::Of(World& world) {
 void PhysicsWorld::FixedStep(World& world, float step) {
     (void)world;
     impl_->Step(step);
+    // Behaviours hear of the step's touches once Bullet is done with it: they may then clone,
+    // remove and query as anywhere else.
+    impl_->Deliver();
 }
 
 void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
@@ -71,24 +74,28 @@ std::size_t PhysicsWorld::colliderCount() const {
 void PhysicsWorld::Add(PhysicsBody& body) {
     if (body.state().world != this) {
         impl_->AddBody(body);
+        impl_->Validate();
     }
 }
 
 void PhysicsWorld::Remove(PhysicsBody& body) {
     if (body.state().world == this) {
         impl_->RemoveBody(body);
+        impl_->Validate();
     }
 }
 
 void PhysicsWorld::Add(Collider& collider) {
     if (collider.state().world != this) {
         impl_->AddCollider(collider);
+        impl_->Validate();
     }
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     if (collider.state().world == this) {
         impl_->RemoveCollider(collider);
+        impl_->Validate();
     }
 }
 

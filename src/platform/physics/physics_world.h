@@ -7,9 +7,15 @@
 //      (gravity, forces, contacts, continuous collision);
 //   3. moved bodies write their placements back;
 //   4. touching pairs (as the step found them where it started) are compared with the
-//      previous step's, and each new touch sends OnContactEnter (two solid volumes) or
-//      OnTriggerEnter (a trigger and any volume), each ended overlap with a trigger
-//      OnTriggerExit. Both sides hear of a touch, whatever the first did to its own object.
+//      previous step's and kept as events: each new touch an OnContactEnter (two solid
+//      volumes) or OnTriggerEnter (a trigger and any volume), each ended overlap with a
+//      trigger an OnTriggerExit;
+//   5. once Bullet is done, the events are sent in that order. Both sides hear of a touch,
+//      whatever the first did to its own object; a volume an earlier event's behaviour took
+//      out of the world hears and causes no more.
+// No behaviour runs while Bullet steps: bodies and volumes added or removed then stop
+// assertion builds, which also check the whole bookkeeping after every such change and step,
+// and every value that enters Bullet for being finite.
 // Events go to the enabled behaviours of the volume's object and, when different, of its
 // body's object; pairs are taken in creation order of their volumes, so a seeded run repeats
 // exactly. A pair only touches when at least one side has a body, its layers collide and it

@@ -11,6 +11,7 @@
 #include "platform/physics/fast_body_pairs.h"
 #include "platform/physics/pair_filter.h"
 #include "platform/physics/physics_body.h"
+#include "platform/physics/physics_event.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/touch_tracker.h"
 #include "platform/physics/volume_dispatcher.h"
@@ -84,6 +85,7 @@ struct PhysicsWorld::Impl : PlacementWatcher {
     bool WritePlacement(PhysicsBody& body);
 
     // --- the step (physics_step.cpp) ---
+    // Steps Bullet and collects the touches as events, for Deliver once it is over.
     void Step(float step);
     void ForgetTriggerContacts();
 
@@ -107,13 +109,26 @@ struct PhysicsWorld::Impl : PlacementWatcher {
 
     // --- events (physics_events.cpp) ---
     void GatherTouches();
+    // The step's new and ended touches, as events in the order they are delivered.
+    void CollectEvents();
+    // Sends the collected events to behaviours, outside the step.
     void Deliver();
     bool Live(const Collider& collider) const;
+    // The registered volume with this id, if it is live.
+    Collider* LiveVolume(std::uint64_t id) const;
     Vec3 VelocityOf(const Collider& collider) const;
     template <class Call>
     void SendToSide(Collider& self, const Call& call);
     template <class Call>
     void SendToObject(GameObject& target, Collider& self, const Call& call);
+
+    // --- checks of assertion builds (physics_validation.cpp) ---
+    // The registration and structure changes are refused while Bullet steps.
+    void AssertUnlocked(const char* change) const;
+    // Checks the bookkeeping whole: every list against the slots its entries store, the volumes
+    // by id, the queues against their flags, bodies against their parts; stops at the first
+    // fault. Does nothing in other builds.
+    void Validate() const;
 
     // --- queries (physics_queries.cpp) ---
     bool CastRay(Vec3 from, Vec3 to, const VolumeFilter& filter, RaycastHit& hit);
@@ -143,6 +158,8 @@ struct PhysicsWorld::Impl : PlacementWatcher {
     std::vector<PhysicsBody*> rebuildQueue;
     std::vector<TouchPair> began;
     std::vector<TouchPair> ended;
+    std::vector<PhysicsEvent> events;  // collected by the step, delivered after it
+    bool stepping = false;             // while Bullet steps and the touches are gathered
 
     // Placements that moved since the last sync, and the list being synced.
     std::vector<Transform*> moved;

@@ -210,6 +210,27 @@ TEST_F(PhysicsTest, ABombRemovedOnItsFastImpactLeavesNoContactBehind) {
     EXPECT_EQ(world.Find("bomb"), nullptr);
 }
 
+TEST_F(PhysicsTest, ABehaviourToldOfATouchMayChangeThePhysicsAndTheStepsOtherTouchesFollowIt) {
+    // Three balls land on the sea in one step. The first to hear of it takes the second's
+    // volume out of the world and drops a new ball: the second's touch is never told, the
+    // third's is, and the new ball lands later.
+    Sea();
+    PhysicsBody& first = Ball("first", Vec3(-3, 0.55f, 0));
+    PhysicsBody& second = Ball("second", Vec3(0, 0.55f, 0));
+    PhysicsBody& third = Ball("third", Vec3(3, 0.55f, 0));
+    for (PhysicsBody* ball : {&first, &second, &third}) {
+        Log(*ball);
+    }
+    first.object().GetComponent<EventLog>()->react = [this, &second](const Event&) {
+        physics().Remove(*second.object().GetComponent<Collider>());
+        Log(Ball("dropped", Vec3(6, 2, 0)));
+    };
+    Steps(40);
+    const std::vector<Event> expected = {
+        {"contact", "first", "sea"}, {"contact", "third", "sea"}, {"contact", "dropped", "sea"}};
+    EXPECT_EQ(Events(), expected);
+}
+
 // Five balls dropped together land in one step; each run of the scene tells it the same way.
 std::vector<std::string> DropFive(std::uint32_t seed) {
     World world(seed);
