@@ -5,10 +5,12 @@
 #include "game_flow/difficulty_effects.h"
 #include "game_flow/enemy_spawner.h"
 #include "game_flow/game_manager.h"
+#include "game_flow/medal_shelf.h"
 #include "game_flow/on_game_manager.h"
 #include "game_flow/options_opener.h"
 #include "game_flow/options_screen.h"
 #include "game_flow/play_shortcuts.h"
+#include "game_flow/result_notes.h"
 #include "game_flow/sink_on_defeat.h"
 
 #include "platform/core/component_type.h"
@@ -27,6 +29,8 @@ void RegisterGameFlowComponents() {
     registry.Add<ControlModeMarks>("ControlModeMarks");
     registry.Add<SinkOnDefeat>("SinkOnDefeat");
     registry.Add<DifficultyEffects>("DifficultyEffects");
+    registry.Add<ResultNotes>("ResultNotes");
+    registry.Add<MedalShelf>("MedalShelf");
 }
 
 }  // namespace game

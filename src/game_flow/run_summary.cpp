@@ -31,7 +31,9 @@ void ResultLine(std::ostringstream& out, const char* title, const OnGameManager&
         << FirstText(m.levelLabels) << "\n";
 }
 
-int ShotsFired(const GameObject& rig) {
+}  // namespace
+
+int RoundsFired(const GameObject& rig) {
     int shots = 0;
     if (const auto* inventory = rig.GetComponentInChildren<Inventory>()) {
         for (const Ref<Weapon>& weapon : inventory->weapons) {
@@ -42,8 +44,6 @@ int ShotsFired(const GameObject& rig) {
     }
     return shots;
 }
-
-}  // namespace
 
 LevelOutcome CurrentOutcome() {
     const OnGameManager* m = OnGameManager::instance.get();
@@ -77,7 +77,7 @@ std::string RunSummary(World& world) {
                 << ", ammunition: " << hub->CurrentWeaponAmmoCount.Get() << "\n";
         }
         const HitNotices& tally = HitNotices::Of(world);
-        out << "Gunnery: " << ShotsFired(*rig) << " shots, " << tally.roundsOnAircraft()
+        out << "Gunnery: " << RoundsFired(*rig) << " shots, " << tally.roundsOnAircraft()
             << " hits on aircraft, " << tally.aircraftDowned() << " aircraft downed\n";
     }
     out << "Aircraft alive: " << world.CountWithTag("Enemy") << "\n";

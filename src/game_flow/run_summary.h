@@ -7,12 +7,16 @@
 #include <string>
 
 namespace engine {
+class GameObject;
 class World;
-}
+}  // namespace engine
 
 namespace game {
 
 std::string RunSummary(engine::World& world);
+
+// Rounds fired by the rig's guns so far.
+int RoundsFired(const engine::GameObject& rig);
 
 // How the level in play stands: still playing, or its result panel shows a clear or a failure.
 enum class LevelOutcome { Playing, Cleared, Failed };

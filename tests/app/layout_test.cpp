@@ -1,9 +1,11 @@
 // The layout holds on every screen from 800 x 480 to 3840 x 2160 and on phones held either
 // way: every shown widget lies on the screen, no two shown buttons overlap, and the controls
-// tip stays clear of the radar. Checked on the main menu, the options, keys and gameplay screens, a
-// level's HUD and its pause panel. The tip's OK button closes the tip and goes with it.
+// tip stays clear of the radar. Checked on the main menu, the options, keys and gameplay screens,
+// the level select, a level's HUD, its pause panel and both result panels. The tip's OK button
+// closes the tip and goes with it.
 
 #include "app/game_runner.h"
+#include "game_flow/on_game_manager.h"
 #include "mission/global_setting_info.h"
 #include "support/radar_system.h"
 
@@ -44,6 +46,11 @@ void ExpectLaidOut(World& world, const std::string& screenName) {
             continue;
         }
         const Rect r = w->ScreenRect();
+        // A backdrop that covers the whole screen is meant to reach past it.
+        if (r.x <= whole.x && r.y <= whole.y && r.xMax() >= whole.xMax() &&
+            r.yMax() >= whole.yMax()) {
+            continue;
+        }
         EXPECT_TRUE(r.x >= whole.x - 0.5f && r.y >= whole.y - 0.5f &&
                     r.xMax() <= whole.xMax() + 0.5f && r.yMax() <= whole.yMax() + 0.5f)
             << Describe(*w) << " leaves the screen";
@@ -100,6 +107,11 @@ TEST_P(Layout, MenusOptionsHudAndPauseFitTheScreen) {
         PressButton(menu.world(), "GameplayButton");
         StepFrames(menu, 2);
         ExpectLaidOut(menu.world(), "gameplay");
+        PressButton(menu.world(), "GameplayBackButton");
+        PressButton(menu.world(), "OptionsBackButton");
+        PressButton(menu.world(), "PlayButton");
+        StepFrames(menu, 2);
+        ExpectLaidOut(menu.world(), "level select");
     }
     app::GameRunner level(Options(1));
     ASSERT_TRUE(level.Start());
@@ -108,6 +120,14 @@ TEST_P(Layout, MenusOptionsHudAndPauseFitTheScreen) {
     PressButton(level.world(), "PauseButton");
     StepFrames(level, 2);
     ExpectLaidOut(level.world(), "pause");
+    game::OnGameManager& manager = *game::OnGameManager::instance;
+    for (GameObject* result : {manager.m_NextPanel.get(), manager.m_ReplayPanel.get()}) {
+        manager.m_PausePanel->SetActive(false);
+        manager.m_NextPanel->SetActive(result == manager.m_NextPanel.get());
+        manager.m_ReplayPanel->SetActive(result == manager.m_ReplayPanel.get());
+        StepFrames(level, 2);
+        ExpectLaidOut(level.world(), result->name());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Layout,
