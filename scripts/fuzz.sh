@@ -27,9 +27,11 @@ seed scene_file_fuzz assets/scenes/*.json
 seed template_file_fuzz assets/templates/*.json
 seed input_script_fuzz tests/app/data/*.json tests/platform/fps/data/firing_range_input.json
 seed prefs_fuzz fuzz/seeds/prefs.json
+seed recorded_session_fuzz fuzz/seeds/recording*.json tests/app/data/replay_session.json
 
 status=0
-for target in scene_file_fuzz template_file_fuzz input_script_fuzz prefs_fuzz; do
+for target in scene_file_fuzz template_file_fuzz input_script_fuzz prefs_fuzz \
+    recorded_session_fuzz; do
     log=$work/$target.log
     if "$bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
         -artifact_prefix=fuzz-crashes/"$target"- "$work/$target" >"$log" 2>&1; then

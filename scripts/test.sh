@@ -32,7 +32,7 @@ if [ "${GUNNER_WEB:-1}" != 0 ]; then
     echo "== web build"
     if bash scripts/web.sh; then
         echo "== web tests"
-        python3 tests/web/check_page.py build-web build-web/menu.png || status=1
+        python3 -B tests/web/check_page.py build-web build-web/menu.png || status=1
     else
         status=1
     fi

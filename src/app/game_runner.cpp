@@ -58,7 +58,13 @@ bool GameRunner::Start() {
     }
     RegisterAllComponents();
     if (!options_.inputScript.empty()) {
-        replay_ = RecordedSession::Read(options_.inputScript);
+        std::string error;
+        auto recording = RecordedSession::Load(options_.inputScript, error);
+        if (!recording) {
+            std::cerr << error << "\n";
+            return false;
+        }
+        replay_ = std::move(*recording);
         replay_.ApplyTo(options_);
     }
     engine::Prefs::Instance().Open(engine::Prefs::DefaultDataDir(options_.dataDir));
@@ -94,13 +100,7 @@ bool GameRunner::Start() {
     }
 
     if (!options_.inputScript.empty()) {
-        std::string error;
-        auto script = engine::InputScript::Load(options_.inputScript, error);
-        if (!script) {
-            std::cerr << error << "\n";
-            return false;
-        }
-        script_ = std::make_unique<engine::InputScript>(std::move(*script));
+        script_ = std::make_unique<engine::InputScript>(std::move(replay_.script));
     }
     if (options_.autoplay) {
         autoplay_ = std::make_unique<Autoplay>(
@@ -108,6 +108,12 @@ bool GameRunner::Start() {
     }
     if (!options_.record.empty()) {
         recordingHeader_ = SessionHeader(options_, world.screen().width, world.screen().height);
+        // Found out before the run, so a recording that could not be written costs no play.
+        std::string why;
+        if (!RecordingText(recordingHeader_, {}, why)) {
+            std::cerr << "gunner: --record " << options_.record << ": " << why << "\n";
+            return false;
+        }
         recorder_ = std::make_unique<engine::InputRecorder>(world);
     }
     if (script_ || autoplay_ || recorder_) {
@@ -124,6 +130,13 @@ bool GameRunner::Start() {
         });
     }
 
+    if (options_.scene && !replay_.scene && *options_.scene >= world.scenes().sceneCount()) {
+        std::cerr << "gunner: --scene " << *options_.scene
+                  << ": expected a scene number (0 menu, 1-" << world.scenes().sceneCount() - 1
+                  << " levels)\n";
+        startFailure_ = 2;
+        return false;
+    }
     engine::LoadResult loaded;
     if (!options_.sceneFile.empty()) {
         loaded = world.scenes().LoadFile(options_.sceneFile);
@@ -156,7 +169,7 @@ double GameRunner::FrameTime() const {
 
 int GameRunner::Run() {
     if (!Start()) {
-        return 1;
+        return startFailure_;
     }
     while (Step()) {
     }
@@ -164,7 +177,8 @@ int GameRunner::Run() {
     // A scene that failed to load during the run leaves the old one playing, and progress that
     // could not be saved is still shown; the run reports both.
     const bool saved = engine::Prefs::Instance().saveError().empty();
-    return written && saved && world_->scenes().lastError().empty() ? 0 : 1;
+    const bool scripted = !script_ || script_->failure().empty();
+    return written && saved && scripted && world_->scenes().lastError().empty() ? 0 : 1;
 }
 
 bool GameRunner::Step() {
@@ -203,8 +217,8 @@ bool GameRunner::Finish() {
     if (!options_.screenshot.empty() && !engine::SaveScreenshot(world, options_.screenshot)) {
         written = false;
     }
-    if (recorder_) {
-        WriteRecording(options_.record, recordingHeader_, recorder_->Script());
+    if (recorder_ && !WriteRecording(options_.record, recordingHeader_, recorder_->Script())) {
+        written = false;
     }
     if (options_.headless && !options_.quiet) {
         std::cout << game::RunSummary(world) << enemyWatch_.Summary();

@@ -53,6 +53,7 @@ private:
     std::unique_ptr<engine::InputRecorder> recorder_;
     nlohmann::json recordingHeader_;
     long long framesRun_ = 0;
+    int startFailure_ = 1;  // the exit code when Start fails (2: a bad option)
     std::chrono::steady_clock::time_point lastFrame_;
 };
 

@@ -5,15 +5,19 @@
 //   { "seed": 7, "scene": 0, "window": [800, 480], "prefs": { "Keldrane": 2, ... },
 //     "frames": 900, "dt": 0.016667 or "frameTimes": [...], "events": [...] }
 // "sceneFile" stands in for "scene" when the run began in a scene file. A plain input script
-// has none of these and changes nothing.
+// has none of these and changes nothing. Every one of them is held to the bounds of the option
+// it stands for (seed, scene number, window size, frame count, frame time).
 
 #include "app/run_options.h"
+#include "platform/core/input_script.h"
+#include "platform/core/prefs.h"
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -28,11 +32,16 @@ struct RecordedSession {
     std::vector<float> frameTimes;
     // The prefs store as the run found it; a replay starts from these in memory and saves
     // nothing, so watching a replay never changes the player's progress or settings.
-    std::optional<nlohmann::json> prefs;
+    std::optional<engine::Prefs::Values> prefs;
+    // The recorded events.
+    engine::InputScript script;
 
-    // What a script file says of its run (nothing for a plain script or an unreadable file;
-    // the script reader reports those).
-    static RecordedSession Read(const std::filesystem::path& file);
+    // The recording or plain script in `file` (read as every outside file is, see
+    // platform/core/outside_file.h), or none with `error` set ("<file>: <path>: <problem>").
+    static std::optional<RecordedSession> Load(const std::filesystem::path& file,
+                                               std::string& error);
+    static std::optional<RecordedSession> Parse(std::string_view text, const std::string& file,
+                                                std::string& error);
 
     // The run's set-up taken from the recording: seed, first scene, window size, and a frame
     // limit where the command line gave none.
@@ -47,8 +56,13 @@ struct RecordedSession {
 // store now.
 nlohmann::json SessionHeader(const RunOptions& options, int screenWidth, int screenHeight);
 
-// Writes the header and the recorded script together; false, with a log line, when the file
-// cannot be written.
+// The recording's text, header and script together with one event a line; none, with `error`
+// set, when the header cannot be written as JSON (a scene file whose name is not UTF-8).
+std::optional<std::string> RecordingText(const nlohmann::json& header, const nlohmann::json& script,
+                                         std::string& error);
+
+// Writes the recording through the atomic writer (platform/core/atomic_file.h); false, with a
+// log line saying why, when it cannot be written or is too long to be read back.
 bool WriteRecording(const std::filesystem::path& file, const nlohmann::json& header,
                     const nlohmann::json& script);
 

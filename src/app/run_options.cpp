@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <limits>
+#include <utility>
 
 namespace app {
 
@@ -47,11 +48,11 @@ ParsedOptions ParseRunOptions(int argc, const char* const* argv) {
     ParsedOptions parsed;
     RunOptions& o = parsed.options;
     CLI::App cli{"Pacific Gunner: man a warship's guns against the aircraft of the Pacific war."};
-    cli.add_flag("--headless", o.headless, "No window and no audio device");
+    cli.add_flag("--headless", o.headless, "No window and no audio device")
+        ->disable_flag_override();
     std::string scene;
     auto* sceneOption = cli.add_option("--scene", scene, "Start in scene N (0 menu, 1-5 levels)");
-    cli.add_option("--scene-file", o.sceneFile, "Start in this scene file")
-        ->check(CLI::ExistingFile);
+    cli.add_option("--scene-file", o.sceneFile, "Start in this scene file");
     std::string frames;
     auto* framesOption = cli.add_option("--frames", frames, "Stop after N frames");
     std::string seconds;
@@ -68,11 +69,11 @@ ParsedOptions ParseRunOptions(int argc, const char* const* argv) {
                      "A built-in gunner aims, fires and presses the result buttons; "
                      "--autoplay=novice plays as a new player does")
             ->check(CLI::IsMember({"expert", "novice"}));
-    cli.add_flag("--one-level", o.oneLevel, "End the run when the level's result shows");
+    cli.add_flag("--one-level", o.oneLevel, "End the run when the level's result shows")
+        ->disable_flag_override();
     cli.add_option("--difficulty", o.difficulty,
                    "Play at recruit, regular or veteran, whatever the options say");
-    cli.add_option("--input-script", o.inputScript, "Timed input from a JSON file")
-        ->check(CLI::ExistingFile);
+    cli.add_option("--input-script", o.inputScript, "Timed input from a JSON file");
     cli.add_option("--record", o.record,
                    "Write what the player does as an input script that replays the session");
     cli.add_option("--dump-state", o.dumpState,
@@ -87,7 +88,7 @@ ParsedOptions ParseRunOptions(int argc, const char* const* argv) {
         ->take_all();
     std::string window;
     cli.add_option("--window", window, "Window size WxH (default 800x480)");
-    cli.add_flag("--quiet", o.quiet, "Print only errors");
+    cli.add_flag("--quiet", o.quiet, "Print only errors")->disable_flag_override();
     sceneOption->excludes(cli.get_option("--scene-file"));
     framesOption->excludes(secondsOption);
 
@@ -108,6 +109,17 @@ ParsedOptions ParseRunOptions(int argc, const char* const* argv) {
         parsed.exitCode = 2;
         return parsed;
     };
+    // A file named on the command line that is missing or unreadable is the reader's to report
+    // (exit 1); a name that names nothing is a bad option.
+    const std::pair<const char*, const std::string*> named[] = {
+        {"--scene-file", &o.sceneFile},  {"--input-script", &o.inputScript},
+        {"--record", &o.record},         {"--dump-state", &o.dumpState},
+        {"--screenshot", &o.screenshot}, {"--data-dir", &o.dataDir}};
+    for (const auto& [option, name] : named) {
+        if (cli.count(option) > 0 && name->empty()) {
+            return refuse(option, "''", "the name of a file or folder");
+        }
+    }
     if (*sceneOption) {
         const auto number = WholeNumber(scene, 0, kMaxSceneNumber);
         if (!number) {
@@ -152,9 +164,10 @@ ParsedOptions ParseRunOptions(int argc, const char* const* argv) {
     }
     if (!window.empty()) {
         const std::size_t x = window.find_first_of("xX");
-        const auto w = WholeNumber(window.substr(0, x), 160, 8192);
-        const auto h =
-            x == std::string::npos ? std::nullopt : WholeNumber(window.substr(x + 1), 120, 8192);
+        const auto w = WholeNumber(window.substr(0, x), kMinWindowWidth, kMaxWindowSide);
+        const auto h = x == std::string::npos
+                           ? std::nullopt
+                           : WholeNumber(window.substr(x + 1), kMinWindowHeight, kMaxWindowSide);
         if (!w || !h) {
             return refuse("--window", window, "a size like 1280x720 (160x120 to 8192x8192)");
         }

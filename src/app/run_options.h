@@ -15,6 +15,9 @@ inline constexpr long long kMaxFrames = 1'000'000'000;
 inline constexpr double kMinFrameTime = 1e-4;
 inline constexpr double kMaxFrameTime = 1.0;
 inline constexpr double kDefaultFrameTime = 1.0 / 60.0;
+inline constexpr int kMinWindowWidth = 160;
+inline constexpr int kMinWindowHeight = 120;
+inline constexpr int kMaxWindowSide = 8192;
 
 struct RunOptions {
     bool headless = false;

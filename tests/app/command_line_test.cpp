@@ -33,7 +33,10 @@ TEST(CommandLine, HelpListsTheOptionsAndBadOptionsFailClearly) {
     EXPECT_NE(badSkill.output.find("--autoplay"), std::string::npos) << badSkill.output;
     const auto noScene = RunGunner({"--headless", "--scene", "9", "--frames", "2"});
     EXPECT_NE(noScene.exitCode, 0);
-    EXPECT_NE(noScene.output.find("there is no scene 9"), std::string::npos);
+    EXPECT_EQ(noScene.exitCode, 2);
+    EXPECT_NE(noScene.output.find("--scene 9: expected a scene number (0 menu, 1-5 levels)"),
+              std::string::npos)
+        << noScene.output;
 }
 
 TEST(CommandLine, BadSceneFileNamesFilePathAndProblemAndExitsNonZero) {
@@ -127,21 +130,21 @@ TEST(CommandLine, NumbersThatAreNoNumbersOrDoNotFitAreRefusedClearly) {
     }
 }
 
-// Options the parser itself refuses are bad options too: exit code 2, naming the option.
-TEST(CommandLine, UnknownOptionsMissingValuesAndMissingFilesExitWithTwo) {
+// Options the parser itself refuses are bad options too: exit code 2, naming the option. (A
+// file that is missing is the reader's to report, with exit code 1: see run_faults_test.cpp.)
+TEST(CommandLine, UnknownOptionsMissingValuesAndEmptyNamesExitWithTwo) {
     const std::vector<std::string> cases[] = {
-        {"--bogus"},
-        {"--frames"},
-        {"--scene-file", "no/such/scene.json"},
-        {"--input-script", "no/such/script.json"},
-        {"--autoplay=master"},
+        {"--bogus"},          {"--frames"},         {"--autoplay=master"},  {"--headless=7"},
+        {"--quiet=maybe"},    {"--scene", "6"},     {"--record", ""},       {"--dump-state", ""},
+        {"--screenshot", ""}, {"--scene-file", ""}, {"--input-script", ""}, {"--data-dir", ""},
     };
     for (const auto& arguments : cases) {
         std::vector<std::string> line = {"--headless"};
         line.insert(line.end(), arguments.begin(), arguments.end());
         const auto run = RunGunner(line);
         EXPECT_EQ(run.exitCode, 2) << arguments[0] << ": " << run.output;
-        EXPECT_NE(run.output.find(arguments[0].substr(0, arguments[0].find('='))),
+        // The option's name, without its dashes and any value.
+        EXPECT_NE(run.output.find(arguments[0].substr(2, arguments[0].find('=') - 2)),
                   std::string::npos)
             << run.output;
     }

@@ -33,8 +33,12 @@ inline std::string ReadFile(const std::filesystem::path& file) {
     return text.str();
 }
 
-inline ProcessResult RunGunner(const std::vector<std::string>& arguments) {
-    std::string command = Quote(GUNNER_EXECUTABLE);
+// A run that has not ended after `seconds` (when above 0) is killed; its exit code is then 124
+// or 137.
+inline ProcessResult RunGunnerWithin(int seconds, const std::vector<std::string>& arguments) {
+    std::string command =
+        seconds > 0 ? "timeout -k 5 " + std::to_string(seconds) + " " + Quote(GUNNER_EXECUTABLE)
+                    : Quote(GUNNER_EXECUTABLE);
     for (const std::string& a : arguments) {
         command += " " + Quote(a);
     }
@@ -52,6 +56,10 @@ inline ProcessResult RunGunner(const std::vector<std::string>& arguments) {
     const int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+inline ProcessResult RunGunner(const std::vector<std::string>& arguments) {
+    return RunGunnerWithin(0, arguments);
 }
 
 }  // namespace testing_app

@@ -60,9 +60,14 @@ class Browser:
             inward, outward = os.dup(to_browser_read), os.dup(from_browser_write)
             os.dup2(inward, 3)
             os.dup2(outward, 4)
+        # Chromium's own temporary files (org.chromium.*) go inside the profile, which close()
+        # removes, instead of the machine's temporary folder.
+        scratch = os.path.join(self.profile, "tmp")
+        os.mkdir(scratch)
         self.process = subprocess.Popen(
             args, pass_fds=(3, 4, to_browser_read, from_browser_write), preexec_fn=hand_over,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            env=dict(os.environ, TMPDIR=scratch))
         os.close(to_browser_read)
         os.close(from_browser_write)
         self._buffer = b""
@@ -75,8 +80,13 @@ class Browser:
             self.call(domain + ".enable", session=True)
 
     def close(self):
-        self.process.kill()
-        self.process.wait()
+        # Asked to end first, so it takes its helper processes down and tidies its files.
+        self.process.terminate()
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
         os.close(self._to_browser)
         os.close(self._from_browser)
         shutil.rmtree(self.profile, ignore_errors=True)

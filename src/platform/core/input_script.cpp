@@ -8,8 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -39,25 +37,28 @@ int MouseButton(std::string_view name) {
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file,
                                              std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot be read";
+    std::string problem;
+    const std::optional<json> document = ParseJsonFile(file, problem);
+    if (!document) {
+        error = file.string() + ": " + problem;
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string(), error);
+    return FromDocument(*document, file.string(), error);
 }
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, const std::string& file,
                                               std::string& error) {
     std::string problem;
-    std::optional<json> parsed = ParseJsonText(text, problem);
-    if (!parsed) {
+    const std::optional<json> document = ParseJsonText(text, problem);
+    if (!document) {
         error = file + ": " + problem;
         return std::nullopt;
     }
-    const json& document = *parsed;
+    return FromDocument(*document, file, error);
+}
+
+std::optional<InputScript> InputScript::FromDocument(const json& document, const std::string& file,
+                                                     std::string& error) {
     if (!document.is_object() || !document.contains("events") || !document["events"].is_array()) {
         error = file + ": /: expected { \"events\": [...] }";
         return std::nullopt;
@@ -132,16 +133,20 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
         } else if (!known && e.contains("screen")) {
             point = "screen";
             known = ReadPoint(e["screen"], event.position) && event.position.x >= 1 &&
-                    event.position.y >= 1;
+                    event.position.y >= 1 && event.position.x <= kMaxScreenSide &&
+                    event.position.y <= kMaxScreenSide;
             event.kind = Event::Kind::Screen;
         } else if (!known && e.contains("quit")) {
             known = true;
             event.kind = Event::Kind::Quit;
         }
         if (!known && point) {
-            error = where + "/" + point +
-                    ": expected [x, y], two numbers within the range of a float" +
-                    (event.kind == Event::Kind::Screen ? " of at least 1" : "");
+            error =
+                where + "/" + point +
+                (event.kind == Event::Kind::Screen
+                     ? ": expected [width, height], two numbers from 1 to " +
+                           std::to_string(kMaxScreenSide)
+                     : std::string(": expected [x, y], two numbers within the range of a float"));
             return std::nullopt;
         }
         if (!known) {
@@ -276,7 +281,11 @@ void InputScript::Run(const Event& e, World& world) {
                 }
             }
             if (!clicked) {
-                Log::Error("Input script: no active widget '" + e.name + "' to click");
+                const std::string why = "no active widget '" + e.name + "' to click";
+                Log::Error("Input script: " + why);
+                if (failure_.empty()) {
+                    failure_ = why;
+                }
             }
             break;
         }

@@ -22,6 +22,8 @@
 
 #include "platform/core/math.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,17 +33,25 @@ namespace engine {
 
 class World;
 
+// The largest window side a "screen" event may give, in pixels.
+inline constexpr int kMaxScreenSide = 8192;
+
 class InputScript {
 public:
     // The script in `file`, or none with `error` set ("<file>: <path>: <problem>").
     static std::optional<InputScript> Load(const std::filesystem::path& file, std::string& error);
     static std::optional<InputScript> Parse(const std::string& text, const std::string& file,
                                             std::string& error);
+    // The script in a document already read (a recording's, say).
+    static std::optional<InputScript> FromDocument(const nlohmann::json& document,
+                                                   const std::string& file, std::string& error);
 
     // Feeds every event that is due into the world's input (call once per frame, after the
     // input's BeginFrame).
     void Apply(World& world);
     bool finished() const;
+    // The first event that could not happen (a click on a widget that is not there), or empty.
+    const std::string& failure() const { return failure_; }
 
 private:
     struct Event {
@@ -83,6 +93,7 @@ private:
 
     std::vector<Event> events_;
     std::vector<PendingRelease> releases_;
+    std::string failure_;
 };
 
 }  // namespace engine

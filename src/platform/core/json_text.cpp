@@ -1,11 +1,9 @@
 #include "platform/core/json_text.h"
 
-#include <cerrno>
+#include "platform/core/outside_file.h"
+
 #include <cmath>
-#include <cstring>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace engine {
 
@@ -132,23 +130,11 @@ std::optional<json> ParseJsonText(std::string_view text, std::string& error) {
 }
 
 std::optional<json> ParseJsonFile(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    std::error_code code;
-    if (std::filesystem::is_directory(file, code)) {
-        error = "cannot be read (it is a folder)";
+    const std::optional<std::string> text = ReadOutsideFile(file, error);
+    if (!text) {
         return std::nullopt;
     }
-    if (!in) {
-        error = std::string("cannot be read (") + std::strerror(errno) + ")";
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot be read";
-        return std::nullopt;
-    }
-    return ParseJsonText(text.str(), error);
+    return ParseJsonText(*text, error);
 }
 
 std::optional<float> FloatOf(const json& value) {

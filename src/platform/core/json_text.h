@@ -19,7 +19,8 @@ inline constexpr int kMaxJsonDepth = 128;
 // The document, or none with `error` set to "not valid JSON at line L, column C: <problem>".
 std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string& error);
 
-// Reads and parses a whole file; `error` is "cannot be read (<reason>)" or as above.
+// Reads (platform/core/outside_file.h) and parses a whole file; `error` is "cannot be read
+// (<reason>)" or as above.
 std::optional<nlohmann::json> ParseJsonFile(const std::filesystem::path& file, std::string& error);
 
 // A number as a finite float; none when it is no number or lies beyond a float's range.

@@ -1,19 +1,15 @@
 #include "platform/core/prefs.h"
 
+#include "platform/core/atomic_file.h"
 #include "platform/core/browser_storage.h"
 #include "platform/core/json_text.h"
 #include "platform/core/log.h"
+#include "platform/core/outside_file.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fcntl.h>
-#include <unistd.h>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace engine {
 
@@ -43,10 +39,6 @@ fs::path Prefs::DefaultDataDir(const std::string& override) {
 
 namespace {
 
-std::string Reason(int code) {
-    return std::strerror(code);
-}
-
 // Moves a damaged file aside under a name that is not taken yet; false with the reason when
 // it cannot be moved.
 bool SetAside(const fs::path& file, fs::path& aside, std::string& why) {
@@ -63,48 +55,6 @@ bool SetAside(const fs::path& file, fs::path& aside, std::string& why) {
             return false;
         }
         return true;
-    }
-}
-
-// Writes all of `text` to a new file at `path`, made here (never an existing file, never
-// through a link), and puts it on the disk.
-bool WriteNewFile(const fs::path& path, const std::string& text, std::string& why) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        why = Reason(errno);
-        return false;
-    }
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            why = Reason(n < 0 ? errno : ENOSPC);
-            ::close(fd);
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        why = Reason(errno);
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        why = Reason(errno);
-        return false;
-    }
-    return true;
-}
-
-// Puts a rename in `dir` on the disk, so a power loss cannot bring the old file back.
-void SyncFolder(const fs::path& dir) {
-    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
     }
 }
 
@@ -147,7 +97,6 @@ void Prefs::Open(const fs::path& dir) {
     saveError_.clear();
     keepOff_.clear();
     std::error_code error;
-    fs::create_directories(dir, error);
     file_ = dir / "prefs.json";
     if (!fs::exists(file_, error) && !fs::is_symlink(file_, error)) {
         return;
@@ -156,12 +105,8 @@ void Prefs::Open(const fs::path& dir) {
     Values loaded;
     if (fs::is_directory(file_, error)) {
         problem = "is a folder";
-    } else {
-        std::ifstream in(file_, std::ios::binary);
-        std::ostringstream text;
-        if (!in || !(text << in.rdbuf())) {
-            problem = "cannot be read";
-        } else if (ParseValues(text.str(), loaded, problem)) {
+    } else if (const std::optional<std::string> text = ReadOutsideFile(file_, problem)) {
+        if (ParseValues(*text, loaded, problem)) {
             values_ = std::move(loaded);
             return;
         }
@@ -265,27 +210,11 @@ void Prefs::Save() const {
     const std::string text = document.dump(2) + "\n";
     std::string why = keepOff_;
     if (why.empty()) {
-        fs::path temporary = file_;
-        temporary += ".tmp";
-        // A leftover from an interrupted save is removed first (a link itself, never its
-        // target); anything else in the way stops the save.
+        // The folder is made by the first save, so a run that saves nothing leaves no trace.
         std::error_code error;
-        if (fs::is_symlink(temporary, error) || fs::is_regular_file(temporary, error)) {
-            fs::remove(temporary, error);
-        }
-        if (WriteNewFile(temporary, text, why)) {
-            fs::rename(temporary, file_, error);
-            if (error) {
-                why = error.message();
-                fs::remove(temporary, error);
-            } else {
-                SyncFolder(file_.parent_path());
-                KeepSavedFiles();
-            }
-        } else if (why != Reason(EEXIST)) {
-            fs::remove(temporary, error);
-        } else {
-            why = temporary.filename().string() + " is in the way";
+        fs::create_directories(file_.parent_path(), error);
+        if (WriteFileAtomically(file_, text, why)) {
+            KeepSavedFiles();
         }
     }
     if (why.empty()) {

@@ -21,7 +21,8 @@ public:
     // The process-wide store.
     static Prefs& Instance();
 
-    // Reads <dir>/prefs.json and writes there from now on. The folder is made when missing.
+    // Reads <dir>/prefs.json and writes there from now on. A missing folder is made by the first
+    // save.
     void Open(const std::filesystem::path& dir);
     // Forgets every value and keeps them in memory only (nothing is written).
     void OpenInMemory();

@@ -1,13 +1,12 @@
 #include "platform/core/state_dump.h"
 
+#include "platform/core/atomic_file.h"
 #include "platform/core/component_type.h"
 #include "platform/core/json_fields.h"
 #include "platform/core/log.h"
 #include "platform/core/prefs.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/world.h"
-
-#include <fstream>
 
 namespace engine {
 
@@ -60,13 +59,16 @@ json DumpState(World& world) {
 }
 
 bool WriteStateDump(World& world, const std::filesystem::path& file) {
-    std::ofstream out(file, std::ios::binary);
-    if (!out) {
-        Log::Error("Cannot write the state dump to " + file.string());
+    // Names come from files already checked for UTF-8; a replacement mark keeps the dump whole
+    // should one ever not be.
+    const std::string text =
+        DumpState(world).dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    std::string why;
+    if (!WriteFileAtomically(file, text, why)) {
+        Log::Error("Cannot write the state dump to " + file.string() + ": " + why);
         return false;
     }
-    out << DumpState(world).dump(2) << "\n";
-    return static_cast<bool>(out);
+    return true;
 }
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include "platform/render/utf8.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 std::vector<const DrawCommand*> DrawList::OfKind(DrawKind kind) const {
@@ -22,6 +25,15 @@ std::vector<std::string> DrawList::texts() const {
         }
     }
     return found;
+}
+
+int ElementDepth(float z) {
+    const double depth = static_cast<double>(z) * 100;
+    if (std::isnan(depth)) {
+        return 0;
+    }
+    return static_cast<int>(std::clamp(depth, -static_cast<double>(kMaxElementDepth),
+                                       static_cast<double>(kMaxElementDepth)));
 }
 
 Vec2 Transform2D(const Mat3& matrix, Vec2 point) {

@@ -40,6 +40,11 @@ struct DrawCommand {
     int depth = 0;
 };
 
+// The painting order of a screen element placed at `z` (hundredths of a unit), held within
+// +-kMaxElementDepth so any placement, however far out, gives a defined order.
+inline constexpr int kMaxElementDepth = 1'000'000;
+int ElementDepth(float z);
+
 class DrawList {
 public:
     void Add(DrawCommand command) { commands_.push_back(std::move(command)); }

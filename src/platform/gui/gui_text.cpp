@@ -36,7 +36,7 @@ void GuiText::OnGui() {
     c.style.fontSize = fontSize;
     c.style.alignment = anchor;
     c.style.textColor = color;
-    c.depth = static_cast<int>(transform().position().z * 100);
+    c.depth = ElementDepth(transform().position().z);
     Gui::Of(world()).elementList().Add(std::move(c));
 }
 

@@ -36,7 +36,7 @@ void GuiTexture::OnGui() {
     c.rect = ScreenRect();
     c.texture = texture.get();
     c.color = color;
-    c.depth = static_cast<int>(transform().position().z * 100);
+    c.depth = ElementDepth(transform().position().z);
     Gui::Of(world()).elementList().Add(std::move(c));
 }
 

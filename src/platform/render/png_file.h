@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// RGBA rows from the top. False, with a log line, when the file cannot be written.
+// RGBA rows from the top, written through the atomic writer (platform/core/atomic_file.h).
+// False, with a log line saying why, when the file cannot be written.
 bool WritePng(const std::string& path, int width, int height,
               const std::vector<std::uint8_t>& rgba);
 

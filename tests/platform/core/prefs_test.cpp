@@ -71,7 +71,7 @@ TEST(Prefs, AFailedSaveSaysWhyAndKeepsTheOldFile) {
     };
     const Case cases[] = {
         {"a leftover temporary folder", "prefs.json.tmp", "prefs.json.tmp is in the way"},
-        {"a folder in place of the file", "prefs.json", "Is a directory"},
+        {"a folder in place of the file", "prefs.json", "it is a folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

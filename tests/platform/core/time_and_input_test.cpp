@@ -136,8 +136,8 @@ TEST(InputScript, PlacesOnTheScreenThatAreNoTwoNumbersNameTheirKey) {
         {R"("pointer": "x")", "/events/0/pointer: expected [x, y]"},
         {R"("click": [1])", "/events/0/click: expected [x, y]"},
         {R"("screen": [0, 480])",
-         "/events/0/screen: expected [x, y], two numbers within the "
-         "range of a float of at least 1"},
+         "/events/0/screen: expected [width, height], two numbers from 1 to 8192"},
+        {R"("screen": [1e30, 480])", "/events/0/screen: expected [width, height]"},
     };
     for (const auto& [event, message] : cases) {
         std::string error;

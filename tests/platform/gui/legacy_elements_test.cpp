@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -91,6 +94,25 @@ TEST(LegacyElements, DrawIntoTheElementLayerOrderedByDepth) {
     text.SetEnabled(false);
     world.StepFrame(kDt);
     EXPECT_EQ(Gui::Of(world).elementList().size(), 1u);
+}
+
+TEST(LegacyElements, PlacementsFarOutKeepADefinedOrder) {
+    World world;
+    const float far = 1e30f;
+    const float cases[] = {-far,     -20000.0f, 3.0f,
+                           20000.0f, far,       std::numeric_limits<float>::infinity()};
+    for (float z : cases) {
+        GameObject& o = world.CreateObject("text");
+        o.transform().SetPosition({0.5f, 0.5f, z});
+        o.AddComponent<GuiText>().text = "far";
+    }
+    world.StepFrame(kDt);
+    std::vector<int> depths;
+    for (const DrawCommand& c : Gui::Of(world).elementList().commands()) {
+        depths.push_back(c.depth);
+    }
+    EXPECT_EQ(depths, (std::vector<int>{-kMaxElementDepth, -kMaxElementDepth, 300, kMaxElementDepth,
+                                        kMaxElementDepth, kMaxElementDepth}));
 }
 
 }  // namespace
