@@ -3,6 +3,7 @@
 #include "combat/hit_notices.h"
 
 #include "platform/audio/audio_system.h"
+#include "platform/core/layers.h"
 #include "platform/core/world.h"
 #include "platform/gui/gui.h"
 #include "platform/physics/physics_world.h"
@@ -28,7 +29,8 @@ bool SetUpWorld(engine::World& world, const WorldSetup& setup) {
 
 void ApplyProjectSettings(engine::World& world) {
     // The player's rounds fly on their own layer and never touch each other.
-    engine::PhysicsWorld::Of(world).SetLayersCollide(kPlayerRoundLayer, kPlayerRoundLayer, false);
+    engine::PhysicsWorld::Of(world).SetLayersCollide(engine::Layers::kPlayerRound,
+                                                     engine::Layers::kPlayerRound, false);
 }
 
 }  // namespace app

@@ -29,8 +29,6 @@ struct WorldSetup {
 // none could be opened: the world then presents nothing and plays silent, as headless.
 bool SetUpWorld(engine::World& world, const WorldSetup& setup);
 
-// The layer of the player's rounds.
-inline constexpr int kPlayerRoundLayer = 8;
 // Project-wide settings of a new world (the physics layer matrix).
 void ApplyProjectSettings(engine::World& world);
 

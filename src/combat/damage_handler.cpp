@@ -5,6 +5,7 @@
 #include "mission/global_setting_info.h"
 
 #include "platform/audio/audio_emitter.h"
+#include "platform/core/layers.h"
 #include "platform/core/world.h"
 #include "platform/path/path_mover.h"
 #include "platform/physics/layer_mask.h"
@@ -21,8 +22,6 @@ namespace {
 
 constexpr float kQuickKillWindow = 60;
 constexpr float kQuickKillBonus = 100;
-constexpr int kMovableLayer = 28;
-constexpr int kLocalPlayerLayer = 30;
 
 }  // namespace
 
@@ -117,7 +116,7 @@ void DamageHandler::RemoveBulletHoles() {
 }
 
 void DamageHandler::Respawn() {
-    const LayerMask occupants = LayerBit(kMovableLayer) | LayerBit(kLocalPlayerLayer);
+    const LayerMask occupants = LayerBit(Layers::kMovable) | LayerBit(Layers::kLocalPlayer);
     if (!PhysicsWorld::Of(world())
              .OverlapSphere(m_StartPosition, RespawnCheckRadius, occupants)
              .empty()) {

@@ -1,6 +1,7 @@
 #include "combat/raycast_bullet.h"
 
 #include "platform/audio/audio_emitter.h"
+#include "platform/core/layers.h"
 #include "platform/core/world.h"
 #include "platform/fps/decal_keeper.h"
 #include "platform/physics/collider.h"
@@ -17,11 +18,6 @@ using namespace engine;
 namespace {
 
 constexpr float kRetryDelay = 1;
-constexpr int kWaterLayer = 4;
-constexpr int kPickupLayer = 26;
-constexpr int kTriggerLayer = 27;
-constexpr int kDebrisLayer = 29;
-constexpr int kLocalPlayerLayer = 30;
 
 }  // namespace
 
@@ -49,11 +45,11 @@ void RaycastBullet::OnStart() {
         Clone(m_BulletTrail, t.position(), t.rotation());
     }
 
-    LayerMask mask =
-        kAllLayers & ~(LayerBit(kIgnoreRaycastLayer) | LayerBit(kWaterLayer) |
-                       LayerBit(kPickupLayer) | LayerBit(kTriggerLayer) | LayerBit(kDebrisLayer));
+    LayerMask mask = kAllLayers & ~(LayerBit(Layers::kIgnoreRaycast) | LayerBit(Layers::kWater) |
+                                    LayerBit(Layers::kPickup) | LayerBit(Layers::kTrigger) |
+                                    LayerBit(Layers::kDebris));
     if (IgnoreLocalPlayer) {
-        mask &= ~LayerBit(kLocalPlayerLayer);
+        mask &= ~LayerBit(Layers::kLocalPlayer);
     }
     RaycastHit hit;
     if (!PhysicsWorld::Of(world()).Raycast(origin, direction, hit, Range, mask)) {

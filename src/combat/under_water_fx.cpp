@@ -1,5 +1,6 @@
 #include "combat/under_water_fx.h"
 
+#include "platform/core/layers.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics_body.h"
 #include "platform/physics/sphere_collider.h"
@@ -40,14 +41,14 @@ void UnderWaterFX::OnStart() {
 }
 
 void UnderWaterFX::OnTriggerEnter(Collider& other) {
-    if (other.object().layer() == kWaterLayer) {
+    if (other.object().layer() == engine::Layers::kWater) {
         StartSequence(On());
     }
 }
 
 void UnderWaterFX::OnTriggerExit(Collider& other) {
     Log::Info("collide with" + other.object().name());
-    if (other.object().layer() == kWaterLayer) {
+    if (other.object().layer() == engine::Layers::kWater) {
         Log::Info("b");
         StartSequence(Off());
     }

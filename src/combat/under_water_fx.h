@@ -16,8 +16,6 @@ namespace game {
 
 class UnderWaterFX : public engine::Behaviour {
 public:
-    static constexpr int kWaterLayer = 4;
-
     void Describe(engine::Fields& f) override;
     static void DescribeMethods(engine::MethodTable& m);
 

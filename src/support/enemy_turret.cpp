@@ -1,5 +1,6 @@
 #include "support/enemy_turret.h"
 
+#include "platform/core/layers.h"
 #include "platform/core/world.h"
 #include "platform/fps/player_event_hub.h"
 #include "platform/fps/shooter.h"
@@ -11,7 +12,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-constexpr int kLocalPlayerLayer = 30;
 constexpr float kNearestAttack = 30;
 }  // namespace
 
@@ -60,7 +60,7 @@ Transform* EnemyTurret::ScanForLocalPlayer() const {
     PhysicsWorld& physics = PhysicsWorld::Of(world());
     const Vec3 from = m_Transform->position();
     for (Collider* candidate :
-         physics.OverlapSphere(from, ViewRange, LayerBit(kLocalPlayerLayer))) {
+         physics.OverlapSphere(from, ViewRange, LayerBit(Layers::kLocalPlayer))) {
         Transform& placement = candidate->object().transform();
         RaycastHit hit;
         if (physics.Linecast(from, placement.position() + kUp, hit, kDefaultLayers) &&

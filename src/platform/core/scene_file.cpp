@@ -3,6 +3,7 @@
 #include "platform/core/component_type.h"
 #include "platform/core/json_fields.h"
 #include "platform/core/json_text.h"
+#include "platform/core/layers.h"
 #include "platform/core/resources.h"
 
 #include <nlohmann/json.hpp>
@@ -195,9 +196,11 @@ private:
             object->SetTag(text);
         }
         if (auto it = entry.find("layer"); it != entry.end()) {
-            const auto layer = WholeOf<int>(*it);
-            if (!layer || *layer < 0 || *layer > 31) {
-                return Fail(pointer + "/layer", "a layer is 0 to 31, a whole number");
+            const auto layer =
+                it->is_string() ? Layers::Named(it->get<std::string>()) : WholeOf<int>(*it);
+            if (!layer || *layer < 0 || *layer >= Layers::kCount) {
+                return Fail(pointer + "/layer",
+                            "a layer is a name of the layer table or 0 to 31, a whole number");
             }
             object->SetLayer(*layer);
         }

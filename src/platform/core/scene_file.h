@@ -4,10 +4,11 @@
 //
 // A file holds objects:
 //   { "objects": [ {
-//       "name": "Ship", "id": "ship", "tag": "Player", "layer": 30, "active": true,
+//       "name": "Ship", "id": "ship", "tag": "Player", "layer": "LocalPlayer", "active": true,
 //       "position": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],
 //       "components": [ { "type": "OnBulletHit", "bigDamage": 7 } ],
 //       "children": [ ... ] } ] }
+// A layer is a name of the layer table (Layers) or its number, 0 to 31.
 // A template file holds one object (the root) in the same form, without the "objects" list.
 // An object may instead be a copy of a template: { "template": "bomber", "name": ...,
 // placement keys, "overrides": [ { "object": "Turret", "component": "Shooter",

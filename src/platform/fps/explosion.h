@@ -9,6 +9,7 @@
 
 #include "platform/core/audio_clip.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/layers.h"
 
 #include <vector>
 
@@ -21,7 +22,8 @@ public:
     float force = 1000;
     float upwardsModifier = 3;
     // Layers that explosions pass through: ignore-ray, water, pickups, triggers, debris.
-    std::vector<int> nonSolidLayers{2, 4, 26, 27, 29};
+    std::vector<int> nonSolidLayers{Layers::kIgnoreRaycast, Layers::kWater, Layers::kPickup,
+                                    Layers::kTrigger, Layers::kDebris};
     std::vector<Template> effects;
     AssetRef<AudioClip> sound;
     float duration = 3;

@@ -1,6 +1,7 @@
 #include "recorder.h"
 #include "temp_dir.h"
 
+#include "platform/core/layers.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/scene_loader.h"
@@ -27,7 +28,7 @@ protected:
             { "name": "Manager", "id": "manager",
               "components": [ { "type": "Recorder", "label": "manager", "buddy": "ship",
                                 "partner": "ship/Hull" } ] },
-            { "name": "Ship", "id": "ship", "tag": "Player", "layer": 30,
+            { "name": "Ship", "id": "ship", "tag": "Player", "layer": "LocalPlayer",
               "children": [ { "name": "Hull",
                               "components": [ { "type": "Recorder", "hits": 3 } ] } ] },
             { "template": "plane", "name": "Escort", "position": [5, 0, 0],
@@ -101,7 +102,9 @@ TEST_F(SceneFiles, BadFilesNameTheFileThePathAndTheProblemAndLoadNothing) {
               "components": [ { "type": "Recorder", "spawn": "missing" } ] } ] } ] })",
          "/objects/0/children/0/components/0/spawn: unknown template 'missing'"},
         {R"({ "objects": [ { "name": "A", "layer": 40 } ] })",
-         "/objects/0/layer: a layer is 0 to 31"},
+         "/objects/0/layer: a layer is a name of the layer table or 0 to 31"},
+        {R"({ "objects": [ { "name": "A", "layer": "Watr" } ] })",
+         "/objects/0/layer: a layer is a name of the layer table or 0 to 31"},
         {R"({ "objects": [ { "nmae": "A" } ] })", "/objects/0/nmae: unknown key"},
         {R"({ "objects": [ { "name": "A", "components": [ { "type": "Recorder",
               "partner": "B" } ] }, { "name": "B" } ] })",
@@ -119,6 +122,25 @@ TEST_F(SceneFiles, BadFilesNameTheFileThePathAndTheProblemAndLoadNothing) {
     LoadResult broken = LoadText("{ not json");
     EXPECT_FALSE(broken.ok);
     EXPECT_NE(broken.error.find("not valid JSON"), std::string::npos);
+}
+
+TEST_F(SceneFiles, ALayerIsReadByItsNameInTheTableOrByItsNumber) {
+    ASSERT_TRUE(LoadText(R"({ "objects": [ { "name": "Ship", "layer": "LocalPlayer" },
+        { "name": "Sea", "layer": "Water" }, { "name": "Round", "layer": 8 },
+        { "name": "Odd", "layer": 13 } ] })")
+                    .ok);
+    EXPECT_EQ(world.Find("Ship")->layer(), Layers::kLocalPlayer);
+    EXPECT_EQ(world.Find("Sea")->layer(), Layers::kWater);
+    EXPECT_EQ(world.Find("Round")->layer(), Layers::kPlayerRound);
+    EXPECT_EQ(world.Find("Odd")->layer(), 13);
+    EXPECT_EQ(Layers::NameOf(Layers::kPlayerRound), "PlayerRound");
+    EXPECT_EQ(Layers::NameOf(13), "");
+    for (int layer = 0; layer < Layers::kCount; ++layer) {
+        const std::string_view name = Layers::NameOf(layer);
+        if (!name.empty()) {
+            EXPECT_EQ(Layers::Named(name), layer) << name;
+        }
+    }
 }
 
 TEST_F(SceneFiles, TemplatesThatContainThemselvesAreRefused) {

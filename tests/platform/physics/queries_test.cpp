@@ -60,7 +60,7 @@ TEST_F(QueryTest, RayStopsAtItsLengthAndSkipsTheIgnoreRayLayerByDefault) {
     EXPECT_TRUE(physics().Raycast(Vec3(0), Vec3(1, 0, 0), hit, 9.6f));
     EXPECT_FALSE(physics().Raycast(Vec3(0), Vec3(0), hit, 100));
 
-    near_.SetLayer(kIgnoreRaycastLayer);
+    near_.SetLayer(Layers::kIgnoreRaycast);
     ASSERT_TRUE(physics().Raycast(Vec3(0), Vec3(1, 0, 0), hit, 100));
     EXPECT_EQ(&hit.object(), &far_);
     ASSERT_TRUE(physics().Raycast(Vec3(0), Vec3(1, 0, 0), hit, 100, kAllLayers));
