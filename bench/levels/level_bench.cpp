@@ -2,6 +2,7 @@
 // timed on the wall clock: how many times faster than real time the game runs.
 
 #include "app/game_runner.h"
+#include "platform/core/world.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,7 +50,8 @@ void Level(benchmark::State& state, int level) {
         runner.Finish();
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        state.counters["game_s"] = static_cast<double>(runner.framesRun()) * kFrameTime;
+        state.counters["game_s"] =
+            static_cast<double>(runner.world().clock().tickCount()) * engine::Clock::kTick;
     }
 }
 

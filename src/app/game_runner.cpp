@@ -116,11 +116,19 @@ bool GameRunner::Start() {
         }
         recorder_ = std::make_unique<engine::InputRecorder>(world);
     }
-    if (script_ || autoplay_ || recorder_) {
+    if (script_ || autoplay_) {
         world.SetInputFeeder([this](engine::World& w) {
             if (autoplay_) {
                 autoplay_->Feed(w);
             }
+            if (script_) {
+                script_->Apply(w);
+            }
+        });
+    }
+    if (script_ || recorder_) {
+        // A recorded session's events are due by drawn frame, where the window gave them.
+        world.SetFrameInputFeeder([this](engine::World& w) {
             if (script_) {
                 script_->Apply(w);
             }
@@ -151,14 +159,18 @@ bool GameRunner::Start() {
 }
 
 long long GameRunner::FrameLimit() const {
+    return options_.frames ? *options_.frames : -1;
+}
+
+long long GameRunner::TickLimit() const {
     if (options_.frames) {
-        return *options_.frames;
+        return -1;
     }
     if (options_.seconds) {
-        return static_cast<long long>(std::ceil(*options_.seconds / FrameTime() - 1e-9));
+        return std::llround(*options_.seconds / engine::Clock::kTick);
     }
     if (options_.headless) {
-        return static_cast<long long>(std::ceil(kDefaultHeadlessSeconds / FrameTime()));
+        return std::llround(kDefaultHeadlessSeconds / engine::Clock::kTick);
     }
     return -1;  // a window runs until it is closed
 }
@@ -182,8 +194,11 @@ int GameRunner::Run() {
 }
 
 bool GameRunner::Step() {
-    const long long limit = FrameLimit();
-    if (limit >= 0 && framesRun_ >= limit) {
+    const long long frameLimit = FrameLimit();
+    const long long tickLimit = TickLimit();
+    const auto ticksRun = static_cast<long long>(world_->clock().tickCount());
+    if ((frameLimit >= 0 && framesRun_ >= frameLimit) ||
+        (tickLimit >= 0 && ticksRun >= tickLimit)) {
         return false;
     }
     double dt = FrameTime();
@@ -199,7 +214,12 @@ bool GameRunner::Step() {
     if (recorder_) {
         recorder_->NoteFrameTime(static_cast<float>(dt));
     }
-    world_->StepFrame(static_cast<float>(dt));
+    // Recorded frame times are floats: a live run steps with the same, so a replay is exact.
+    const double frame = recorder_ ? static_cast<double>(static_cast<float>(dt)) : dt;
+    const long long ticksLeft =
+        tickLimit >= 0 ? tickLimit - ticksRun : engine::Clock::kMaxTicksPerFrame;
+    world_->StepFrame(
+        frame, static_cast<int>(std::min<long long>(ticksLeft, engine::Clock::kMaxTicksPerFrame)));
     enemyWatch_.Sample(*world_);
     ++framesRun_;
     if (options_.oneLevel && game::CurrentOutcome() != game::LevelOutcome::Playing) {

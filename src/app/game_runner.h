@@ -41,7 +41,10 @@ public:
     long long framesRun() const { return framesRun_; }
 
 private:
+    // Drawn frames (--frames) or ticks (--seconds, and a headless run's default) to run; -1
+    // for no limit.
     long long FrameLimit() const;
+    long long TickLimit() const;
     double FrameTime() const;
 
     RunOptions options_;

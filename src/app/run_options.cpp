@@ -57,10 +57,10 @@ ParsedOptions ParseRunOptions(int argc, const char* const* argv) {
     auto* framesOption = cli.add_option("--frames", frames, "Stop after N frames");
     std::string seconds;
     auto* secondsOption =
-        cli.add_option("--seconds", seconds, "Stop after S seconds of game frames");
+        cli.add_option("--seconds", seconds, "Stop after S seconds of game ticks");
     std::string dt;
     auto* dtOption =
-        cli.add_option("--dt", dt, "Fixed frame time in seconds (headless default 1/60)");
+        cli.add_option("--dt", dt, "Fixed drawn-frame length in seconds (headless default 1/60)");
     std::string seed;
     auto* seedOption = cli.add_option("--seed", seed, "Seed of every random draw");
     std::string skill;

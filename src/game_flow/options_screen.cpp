@@ -23,7 +23,7 @@ namespace game {
 
 namespace {
 
-constexpr std::uint64_t kRigSearchInterval = 30;  // frames between looks for a rig
+constexpr std::uint64_t kRigSearchInterval = 30;  // ticks between looks for a rig
 
 struct Detail {
     float particles;
@@ -297,8 +297,8 @@ void OptionsScreen::TakeKey() {
 }
 
 RigCamera* OptionsScreen::Rig() {
-    if (!rig_ && clock().frameCount() >= nextRigSearch_) {
-        nextRigSearch_ = clock().frameCount() + kRigSearchInterval;
+    if (!rig_ && clock().tickCount() >= nextRigSearch_) {
+        nextRigSearch_ = clock().tickCount() + kRigSearchInterval;
         rig_ = Ref<RigCamera>(world().FindObjectOfType<RigCamera>());
     }
     return rig_.get();

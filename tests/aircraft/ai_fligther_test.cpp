@@ -1,4 +1,5 @@
 #include "aircraft_fixture.h"
+#include "common/ticks.h"
 
 #include "aircraft/ai_chopper.h"
 #include "aircraft/ai_fligther.h"
@@ -246,7 +247,7 @@ TEST(SpinRotors, TurnsItsPartsAboutTheChosenOwnAxis) {
         rotors.rotorAxis = c.axis;
         rotors.propellerRPM = 600;
         rotors.forwardPropellers = {part.transform(), nullptr};
-        world.StepFrame(0.1f);
+        testing_common::RunSeconds(world, 0.1);
         const Quat expected = start * AngleAxis(c.expected == Vec3(0) ? 0 : 60, c.expected);
         EXPECT_NEAR(Angle(part.transform().rotation(), expected), 0, 1e-2f)
             << static_cast<int>(c.axis);
@@ -263,9 +264,9 @@ TEST(SpinRotors, AnEmptyPartListZeroesTheAxisInUse) {
         if (partsFromTheStart) {
             rotors.forwardPropellers = {part.transform()};
         }
-        world.StepFrame(0.1f);
+        testing_common::RunSeconds(world, 0.1);
         rotors.forwardPropellers = {part.transform()};
-        world.StepFrame(0.1f);
+        testing_common::RunSeconds(world, 0.1);
         return Angle(part.transform().rotation(), Identity());
     };
     EXPECT_NEAR(turnAfterOneFrame(true), 100, 1e-2f);

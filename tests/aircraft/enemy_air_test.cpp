@@ -35,8 +35,9 @@ protected:
 
     EnemyAirTest() : plane(Object("plane", Vec3(0, 100, 0))), pilot(plane.AddComponent<Pilot>()) {
         pilot.SetupFlighter();
-        // One frame so that the manoeuvres see a frame time of kFrame.
-        world.StepFrame(kFrame);
+        // One tick, sped up so that the manoeuvres see a frame time of kFrame.
+        world.clock().SetTimeScale(static_cast<float>(kFrame / engine::Clock::kTick));
+        world.StepFrame(engine::Clock::kTick);
     }
 
     void Pose(Vec3 position, Quat rotation) {

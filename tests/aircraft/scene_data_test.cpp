@@ -1,4 +1,5 @@
 #include "aircraft_fixture.h"
+#include "common/ticks.h"
 
 #include "aircraft/ai_bomber.h"
 #include "aircraft/ai_fligther.h"
@@ -66,7 +67,7 @@ TEST_F(SceneDataTest, EachFighterCloneSpinsItsOwnPropellerAndRotor) {
     EXPECT_EQ(dropper->dropBombInterval, 40);
     EXPECT_EQ(dropper->distanceToAttack, 500);
 
-    world.StepFrame(0.1f);
+    testing_common::RunSeconds(world, 0.1);
     for (GameObject* clone : {a, b}) {
         const Transform& propeller = *clone->transform().Find("Propeller");
         const Transform& rotor = *clone->transform().Find("Rotor");

@@ -1,4 +1,5 @@
 #include "aircraft_fixture.h"
+#include "common/ticks.h"
 
 #include "aircraft/deadforward.h"
 #include "aircraft/dont_spin.h"
@@ -116,7 +117,7 @@ TEST(deadforward, FliesFiftyUnitsASecondWithItsTurnAppliedTwice) {
         GameObject& wreck = world.CreateObject("wreck");
         wreck.transform().SetPositionAndRotation(Vec3(1, 2, 3), Euler(0, c.yaw, 0));
         wreck.AddComponent<deadforward>();
-        world.StepFrame(0.25f);
+        testing_common::OneStepOf(world, 0.25);
         EXPECT_NEAR(glm::distance(wreck.transform().position() - Vec3(1, 2, 3), c.moved), 0, 1e-4f)
             << c.yaw;
     }

@@ -72,7 +72,7 @@ TEST_F(GamepadRun, ThePadAloneLeadsIntoALevelAndPlaysIt) {
               std::string::npos);
 
     const int ammo = hub->CurrentWeaponAmmoCount.Get();
-    RunTo(runner, 14.45f);
+    RunTo(runner, 14.5f);  // the last tick before the unplugging
     const int afterFire = hub->CurrentWeaponAmmoCount.Get();
     EXPECT_LT(afterFire, ammo);
     RunTo(runner, 15.2f);  // the pad was unplugged with the trigger held

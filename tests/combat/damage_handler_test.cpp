@@ -86,13 +86,12 @@ class QuickKillTest : public DamageHandlerTest, public ::testing::WithParamInter
 
 TEST_P(QuickKillTest, AKillWithinAMinuteOfAppearingScoresTwoHundredLaterOneHundred) {
     DamageHandler& health = Aircraft(1, 0);
-    // Frames of a quarter second add up to whole seconds exactly.
     const float kill = GetParam().afterSeconds;
-    while (world.clock().preciseTime() + 0.25 <= kill) {
-        world.StepFrame(0.25f);
+    while (world.clock().preciseTime() + Clock::kTick < kill - 1e-6) {
+        world.StepFrame(Clock::kTick);
     }
     health.Damage(1);
-    world.StepFrame(kill - world.clock().time());  // the death routine runs in this frame
+    world.StepFrame(Clock::kTick);  // the death routine runs in this tick, at `kill`
     ASSERT_FALSE(health.object().activeSelf());
     EXPECT_FLOAT_EQ(GlobalSettingInfo::points, GetParam().points);
 }

@@ -313,8 +313,8 @@ TEST_F(OrdnanceTest, ARandomFuseBurnsBetweenHalfAndAllOfItsTime) {
         fused.TimeActive = 4;
         fused.RandomTimeActive = true;
         Ref<GameObject> shell = o;
+        const float lit = seeded.clock().time();  // it starts as the first tick begins
         seeded.StepFrame(kDt);
-        const float lit = seeded.clock().time();
         const float fuse = fused.TimeActive;
         EXPECT_GE(fuse, 2);
         EXPECT_LE(fuse, 4);

@@ -127,7 +127,7 @@ TEST_F(FallDownTest, AHelicopterWreckStaysVisibleAndSinksWithItsSpinAllButStoppe
     EXPECT_LT(Angle(before, t.rotation()), 0.01f);
     RunSeconds(1);
     EXPECT_EQ(VisibleMeshes(fall.object()), 2);
-    EXPECT_LT(t.position().y, -15) << "through the surface";
+    EXPECT_LT(t.position().y, -14) << "through the surface";
 
     // Still there at 7 s without a sound to end it: the delayed detonation comes on top.
     Ref<GameObject> wreck = &fall.object();

@@ -308,7 +308,7 @@ TEST_F(RaycastRoundTest, AHoleOnAScaledObjectKeepsItsOwnSize) {
     EXPECT_NEAR(glm::distance(round->transform().lossyScale(), Vec3(0.2f)), 0, 1e-4f);
 }
 
-TEST_F(RaycastRoundTest, ABodyHitIsPushedHarderInSlowMotion) {
+TEST_F(RaycastRoundTest, ABodyHitTakesTheSamePushInSlowMotion) {
     std::vector<float> speeds;
     for (const float scale : {1.0f, 0.5f}) {
         world.Clear();
@@ -321,9 +321,10 @@ TEST_F(RaycastRoundTest, ABodyHitIsPushedHarderInSlowMotion) {
         EXPECT_NEAR(body.velocity().x, 0, 1e-4f);
         speeds.push_back(body.velocity().z);
     }
-    // A push of 100 spread over one physics step of 0.02 s on a body of mass 1.
-    EXPECT_NEAR(speeds[0], 2, 1e-3f);
-    EXPECT_NEAR(speeds[1], 2 * speeds[0], 1e-3f);
+    // A push of 100 spread over one physics step of a tick on a body of mass 1. In slow motion
+    // the force grows as the time scale shrinks, and the step it lasts shrinks with it.
+    EXPECT_NEAR(speeds[0], 100 * Clock::kTick, 1e-3f);
+    EXPECT_NEAR(speeds[1], speeds[0], 1e-3f);
 }
 
 TEST_F(RaycastRoundTest, OnANoDecalLayerTheHoleGoesOnceItsSoundHasEndedLookingEverySecond) {

@@ -1,4 +1,5 @@
 #include "common/plain_template.h"
+#include "common/ticks.h"
 
 #include "support/ai_turret.h"
 #include "support/chopper_ai_turret.h"
@@ -245,20 +246,21 @@ TEST(AITurret, LaunchesOnlyWhileTheTargetLiesStrictlyWithinItsNarrowCone) {
 }
 
 TEST(AITurret, KeepsItsTargetForThreeSecondsExactlyThenChoosesAfresh) {
-    constexpr float kStep = 0.25f;  // game times stay exact
+    constexpr double kStep = 0.25;  // ticks sped up to a quarter second: game times stay exact
     KitMount kit;
+    kit.world.clock().SetTimeScale(static_cast<float>(kStep / Clock::kTick));
     GameObject& first = kit.AddTarget({0, 0, 50});
-    kit.world.StepFrame(kStep);
+    kit.world.StepFrame(Clock::kTick);
     ASSERT_EQ(kit.turret.currentTarget(), &first);
     const float chosenAt = kit.world.clock().time();
     GameObject& nearer = kit.AddTarget({0, 0, 10});
     while (kit.world.clock().time() < chosenAt + 3) {
-        kit.world.StepFrame(kStep);
+        kit.world.StepFrame(Clock::kTick);
     }
     EXPECT_EQ(kit.turret.currentTarget(), &first);
-    kit.world.StepFrame(kStep);
+    kit.world.StepFrame(Clock::kTick);
     EXPECT_EQ(kit.turret.currentTarget(), nullptr);
-    kit.world.StepFrame(kStep);
+    kit.world.StepFrame(Clock::kTick);
     EXPECT_EQ(kit.turret.currentTarget(), &nearer);
 }
 
@@ -297,10 +299,10 @@ struct Barrels {
     SpinMuzzle& spin = world.CreateObject("Barrels").AddComponent<SpinMuzzle>();
 
     void Hold(bool held) { world.input().SetMouseButton(0, held); }
-    // The turn of the barrels about their axis in one frame.
-    float TurnOfAFrame(float realDelta) {
+    // The turn of the barrels about their axis in one frame step of `gameSeconds`.
+    float TurnOfAFrame(double gameSeconds) {
         const Quat before = spin.transform().rotation();
-        world.StepFrame(realDelta);
+        testing_common::OneStepOf(world, gameSeconds);
         return Angle(before, spin.transform().rotation());
     }
 };
@@ -308,17 +310,14 @@ struct Barrels {
 TEST(SpinMuzzle, HoldingFireThroughHalfASecondFrameSpinsUpAtOnce) {
     Barrels barrels;
     barrels.Hold(true);
-    barrels.world.clock().SetTimeScale(2);
-    EXPECT_NEAR(barrels.TurnOfAFrame(0.25f), 100, 1e-3f);
+    EXPECT_NEAR(barrels.TurnOfAFrame(0.5), 100, 1e-3f);
     EXPECT_FLOAT_EQ(barrels.spin.rotationSpeed, 100);
 }
 
 TEST(SpinMuzzle, ReleasedBarrelsRunDownByAFactorPerFrameUntilALongFrameStopsThem) {
     Barrels barrels;
     barrels.Hold(true);
-    barrels.world.clock().SetTimeScale(2);
-    barrels.world.StepFrame(0.25f);
-    barrels.world.clock().SetTimeScale(1);
+    testing_common::OneStepOf(barrels.world, 0.5);
     barrels.Hold(false);
     float expected = 100;
     for (int frame = 0; frame < 5; ++frame) {
@@ -330,7 +329,7 @@ TEST(SpinMuzzle, ReleasedBarrelsRunDownByAFactorPerFrameUntilALongFrameStopsThem
     }
     EXPECT_GT(barrels.spin.rotationSpeed, 0) << "ever smaller turns";
     EXPECT_LT(barrels.spin.rotationSpeed, 1e-3f);
-    EXPECT_FLOAT_EQ(barrels.TurnOfAFrame(1.0f / 3), 0);
+    EXPECT_FLOAT_EQ(barrels.TurnOfAFrame(1.0 / 3), 0);
     EXPECT_FLOAT_EQ(barrels.spin.rotationSpeed, 0);
 }
 
@@ -341,9 +340,8 @@ TEST(SpinMuzzle, KeepsItsSpeedWhileGameTimeStandsStill) {
         barrels.world.StepFrame(kDt);
     }
     const float speed = barrels.spin.rotationSpeed;
-    barrels.world.clock().SetTimeScale(0);
     barrels.Hold(false);
-    EXPECT_NEAR(barrels.TurnOfAFrame(kDt), speed, 1e-3f);
+    EXPECT_NEAR(barrels.TurnOfAFrame(0), speed, 1e-3f);
     EXPECT_FLOAT_EQ(barrels.spin.rotationSpeed, speed);
 }
 

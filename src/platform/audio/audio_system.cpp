@@ -158,7 +158,7 @@ void AudioSystem::Refresh(Playing& playing, const AudioEmitter& emitter, Vec3 ea
     voice.gain = voice.volume * rolloff * masterVolume_ * effectsVolume_;
 }
 
-void AudioSystem::EndFrame(World& world) {
+void AudioSystem::EndTick(World& world) {
     const Vec3 ear = EarPosition();
     backEnd_->SetListener(ear, EarRotation());
     const double elapsed = world.clock().unscaledDeltaTime();

@@ -1,9 +1,9 @@
 #pragma once
 
 // The sound of a World: the voices of every emitter, the listener, the master volume and the
-// back end that makes them heard. At the end of every frame each voice takes its emitter's
-// pitch, volume and position and moves on by the frame's real time (the clock's unscaled
-// delta) times its pitch; a voice that reaches the end of a clip it does not loop ends.
+// back end that makes them heard. At the end of every tick each voice takes its emitter's
+// pitch, volume and position and moves on by the tick's length (whatever the time scale)
+// times its pitch; a voice that reaches the end of a clip it does not loop ends.
 //
 // Installing audio also makes the synthesised sound effects (sound_effects.h) known to the
 // resource store, so do it before loading scenes that name them.
@@ -57,7 +57,7 @@ public:
     void AddListener(AudioListener& listener);
     void RemoveListener(const AudioListener& listener);
 
-    void EndFrame(World& world) override;
+    void EndTick(World& world) override;
 
 private:
     struct Playing {

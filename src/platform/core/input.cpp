@@ -78,12 +78,13 @@ constexpr NamedKey kNames[] = {
     {"F12", Key::F12},
 };
 
-// A button goes down or up: the press or release shows for this frame.
-void Change(bool& held, bool& pressed, bool& released, bool down) {
-    if (down && !held) {
-        pressed = true;
-    } else if (!down && held) {
-        released = true;
+// A button goes down or up: the press or release shows in the tick's and the frame's edges.
+template <std::size_t N>
+void Change(bool& held, std::array<bool, N>& tickFlags, std::array<bool, N>& frameFlags,
+            std::size_t i, bool down) {
+    if (down != held) {
+        tickFlags[i] = true;
+        frameFlags[i] = true;
     }
     held = down;
 }
@@ -119,18 +120,19 @@ bool Input::GetMouseButton(int button) const {
 }
 
 bool Input::GetMouseButtonDown(int button) const {
-    return button >= 0 && button < kMouseButtons && mousePressed_[static_cast<std::size_t>(button)];
+    return button >= 0 && button < kMouseButtons &&
+           edges().mousePressed[static_cast<std::size_t>(button)];
 }
 
 bool Input::GetMouseButtonUp(int button) const {
     return button >= 0 && button < kMouseButtons &&
-           mouseReleased_[static_cast<std::size_t>(button)];
+           edges().mouseReleased[static_cast<std::size_t>(button)];
 }
 
 bool Input::GetButton(std::string_view name) const {
     if (name == "Fire1") {
         return GetMouseButton(0) || GetKey(Key::LeftControl) ||
-               std::any_of(touches_.begin(), touches_.end(),
+               std::any_of(touches().begin(), touches().end(),
                            [](const Touch& t) { return t.phase != Touch::Phase::Ended; });
     }
     return false;
@@ -139,26 +141,54 @@ bool Input::GetButton(std::string_view name) const {
 bool Input::GetButtonDown(std::string_view name) const {
     if (name == "Fire1") {
         return GetMouseButtonDown(0) || GetKeyDown(Key::LeftControl) ||
-               std::any_of(touches_.begin(), touches_.end(),
+               std::any_of(touches().begin(), touches().end(),
                            [](const Touch& t) { return t.phase == Touch::Phase::Began; });
     }
     return false;
 }
 
-void Input::BeginFrame() {
-    pressed_.fill(false);
-    released_.fill(false);
-    mousePressed_.fill(false);
-    mouseReleased_.fill(false);
-    pointerDelta_ = Vec2(0);
-    padPressed_.fill(false);
-    padReleased_.fill(false);
-    focusLost_ = false;
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == Touch::Phase::Ended; });
-    for (Touch& t : touches_) {
+void Input::Edges::Clear() {
+    pressed.fill(false);
+    released.fill(false);
+    mousePressed.fill(false);
+    mouseReleased.fill(false);
+    pointerDelta = Vec2(0);
+    padPressed.fill(false);
+    padReleased.fill(false);
+    focusLost = false;
+    std::erase_if(touches, [](const Touch& t) { return t.phase == Touch::Phase::Ended; });
+    for (Touch& t : touches) {
         t.phase = Touch::Phase::Stationary;
         t.delta = Vec2(0);
     }
+}
+
+void Input::Edges::Touched(int id, Vec2 position, bool down) {
+    auto it =
+        std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.id == id; });
+    if (it == touches.end()) {
+        if (down) {
+            touches.push_back({id, position, Vec2(0), Touch::Phase::Began});
+        }
+        return;
+    }
+    it->delta += position - it->position;
+    it->position = position;
+    if (!down) {
+        it->phase = Touch::Phase::Ended;
+    } else if (it->phase != Touch::Phase::Began) {
+        it->phase = Touch::Phase::Moved;
+    }
+}
+
+void Input::BeginFrame() {
+    frame_.Clear();
+    inTick_ = false;
+}
+
+void Input::EndTick() {
+    tick_.Clear();
+    inTick_ = false;
 }
 
 void Input::SetKey(Key key, bool down) {
@@ -172,7 +202,8 @@ void Input::SetKey(Key key, bool down) {
     if (down) {
         lastDevice_ = InputDevice::Desktop;
     }
-    Change(keys_[i], pressed_[i], released_[i], down);
+    Change(keys_[i], down ? tick_.pressed : tick_.released, down ? frame_.pressed : frame_.released,
+           i, down);
 }
 
 void Input::SetMouseButton(int button, bool down) {
@@ -186,37 +217,30 @@ void Input::SetMouseButton(int button, bool down) {
     if (down) {
         lastDevice_ = InputDevice::Desktop;
     }
-    Change(mouse_[i], mousePressed_[i], mouseReleased_[i], down);
+    Change(mouse_[i], down ? tick_.mousePressed : tick_.mouseReleased,
+           down ? frame_.mousePressed : frame_.mouseReleased, i, down);
 }
 
 void Input::MovePointer(Vec2 position) {
     if (observer_) {
         observer_->OnPointer(position);
     }
-    pointerDelta_ += position - pointer_;
+    Both([&](Edges& e) { e.pointerDelta += position - pointer_; });
     pointer_ = position;
 }
 
 void Input::SetTouch(int id, Vec2 position, bool down) {
-    auto it =
-        std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == id; });
-    if (observer_ && (down || it != touches_.end())) {
+    // Both lists hold the same touches, save those ended and cleared from one already.
+    const auto& known = frame_.touches;
+    const bool held =
+        std::any_of(known.begin(), known.end(), [&](const Touch& t) { return t.id == id; }) ||
+        std::any_of(tick_.touches.begin(), tick_.touches.end(),
+                    [&](const Touch& t) { return t.id == id; });
+    if (observer_ && (down || held)) {
         observer_->OnTouch(id, position, down);
     }
     lastDevice_ = InputDevice::Touch;
-    if (it == touches_.end()) {
-        if (down) {
-            touches_.push_back({id, position, Vec2(0), Touch::Phase::Began});
-        }
-        return;
-    }
-    it->delta += position - it->position;
-    it->position = position;
-    if (!down) {
-        it->phase = Touch::Phase::Ended;
-    } else if (it->phase != Touch::Phase::Began) {
-        it->phase = Touch::Phase::Moved;
-    }
+    Both([&](Edges& e) { e.Touched(id, position, down); });
 }
 
 void Input::SetPadConnected(bool connected) {
@@ -226,7 +250,7 @@ void Input::SetPadConnected(bool connected) {
     if (!connected) {
         for (std::size_t i = 0; i < kPadButtons; ++i) {
             if (pad_[i]) {
-                padReleased_[i] = true;
+                Both([&](Edges& e) { e.padReleased[i] = true; });
             }
         }
         pad_.fill(false);
@@ -246,7 +270,8 @@ void Input::SetPadButton(PadButton button, bool down) {
     if (down) {
         lastDevice_ = InputDevice::Pad;
     }
-    Change(pad_[i], padPressed_[i], padReleased_[i], down);
+    Change(pad_[i], down ? tick_.padPressed : tick_.padReleased,
+           down ? frame_.padPressed : frame_.padReleased, i, down);
 }
 
 void Input::SetPadAxis(PadAxis axis, float value) {
@@ -271,7 +296,7 @@ void Input::SetFocus(bool focused) {
         observer_->OnFocus(focused);
     }
     if (focused_ && !focused) {
-        focusLost_ = true;
+        Both([](Edges& e) { e.focusLost = true; });
         InputObserver* observer = observer_;
         observer_ = nullptr;  // the releases follow from the focus event itself
         for (std::size_t i = 0; i < kKeys; ++i) {

@@ -1,8 +1,12 @@
 #pragma once
 
-// What the player does this frame: keys, mouse buttons, the pointer, touches, the gamepad and
-// the window's focus. A window back end, an input script or a test feeds it; behaviours read it.
+// What the player does: keys, mouse buttons, the pointer, touches, the gamepad and the window's
+// focus. A window back end, an input script or a test feeds it; behaviours read it.
 // Pointer and touch positions are in screen pixels with the origin at the bottom left.
+// Presses, releases, pointer motion and touch phases are kept twice: since the last tick (what
+// a tick's steps read) and since the last drawn frame (what the GUI steps read). A press shows
+// in exactly one tick and one frame, however the two fall: a press and release between two
+// ticks is one press, a frame of two ticks shows it in the first only.
 
 #include "platform/core/gamepad.h"
 #include "platform/core/math.h"
@@ -116,8 +120,8 @@ public:
     static constexpr int kMouseButtons = 3;
 
     bool GetKey(Key key) const { return keys_[Index(key)]; }
-    bool GetKeyDown(Key key) const { return pressed_[Index(key)]; }
-    bool GetKeyUp(Key key) const { return released_[Index(key)]; }
+    bool GetKeyDown(Key key) const { return edges().pressed[Index(key)]; }
+    bool GetKeyUp(Key key) const { return edges().released[Index(key)]; }
 
     bool GetMouseButton(int button) const;
     bool GetMouseButtonDown(int button) const;
@@ -128,23 +132,28 @@ public:
     bool GetButtonDown(std::string_view name) const;
 
     Vec2 pointerPosition() const { return pointer_; }
-    // Pointer motion since the last frame, in pixels.
-    Vec2 pointerDelta() const { return pointerDelta_; }
-    const std::vector<Touch>& touches() const { return touches_; }
+    // Pointer motion since the last tick (in a tick) or frame (in the GUI step), in pixels.
+    Vec2 pointerDelta() const { return edges().pointerDelta; }
+    const std::vector<Touch>& touches() const { return edges().touches; }
 
     bool padConnected() const { return padConnected_; }
     bool GetPadButton(PadButton button) const { return pad_[PadIndex(button)]; }
-    bool GetPadButtonDown(PadButton button) const { return padPressed_[PadIndex(button)]; }
-    bool GetPadButtonUp(PadButton button) const { return padReleased_[PadIndex(button)]; }
+    bool GetPadButtonDown(PadButton button) const { return edges().padPressed[PadIndex(button)]; }
+    bool GetPadButtonUp(PadButton button) const { return edges().padReleased[PadIndex(button)]; }
     float GetPadAxis(PadAxis axis) const { return axes_[static_cast<std::size_t>(axis)]; }
 
-    // Whether the window has the keyboard focus, and whether it lost it this frame.
+    // Whether the window has the keyboard focus, and whether it lost it this tick or frame.
     bool focused() const { return focused_; }
-    bool focusLost() const { return focusLost_; }
+    bool focusLost() const { return edges().focusLost; }
     InputDevice lastDevice() const { return lastDevice_; }
 
-    // Feeding. BeginFrame clears this frame's presses, releases and motion.
+    // Feeding. BeginFrame clears what the last frame's GUI steps saw. Between BeginTick and
+    // EndTick reads see the tick's presses, releases and motion, elsewhere the frame's;
+    // EndTick clears the tick's.
     void BeginFrame();
+    void BeginTick() { inTick_ = true; }
+    void EndTick();
+    bool inTick() const { return inTick_; }
     void SetKey(Key key, bool down);
     void SetMouseButton(int button, bool down);
     void MovePointer(Vec2 position);
@@ -169,22 +178,39 @@ private:
     static constexpr std::size_t kPadButtons = static_cast<std::size_t>(PadButton::Count);
     static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
 
+    // What changed since a tick or a frame began.
+    struct Edges {
+        std::array<bool, kKeys> pressed{};
+        std::array<bool, kKeys> released{};
+        std::array<bool, kMouseButtons> mousePressed{};
+        std::array<bool, kMouseButtons> mouseReleased{};
+        Vec2 pointerDelta{0};
+        std::vector<Touch> touches;
+        std::array<bool, kPadButtons> padPressed{};
+        std::array<bool, kPadButtons> padReleased{};
+        bool focusLost = false;
+
+        void Clear();
+        void Touched(int id, Vec2 position, bool down);
+    };
+    const Edges& edges() const { return inTick_ ? tick_ : frame_; }
+    // Feeds a change into both the tick's and the frame's edges.
+    template <class Change>
+    void Both(Change change) {
+        change(tick_);
+        change(frame_);
+    }
+
     std::array<bool, kKeys> keys_{};
-    std::array<bool, kKeys> pressed_{};
-    std::array<bool, kKeys> released_{};
     std::array<bool, kMouseButtons> mouse_{};
-    std::array<bool, kMouseButtons> mousePressed_{};
-    std::array<bool, kMouseButtons> mouseReleased_{};
     Vec2 pointer_{0};
-    Vec2 pointerDelta_{0};
-    std::vector<Touch> touches_;
     bool padConnected_ = false;
     std::array<bool, kPadButtons> pad_{};
-    std::array<bool, kPadButtons> padPressed_{};
-    std::array<bool, kPadButtons> padReleased_{};
     std::array<float, static_cast<std::size_t>(PadAxis::Count)> axes_{};
     bool focused_ = true;
-    bool focusLost_ = false;
+    Edges tick_;
+    Edges frame_;
+    bool inTick_ = false;
     InputDevice lastDevice_ = InputDevice::Desktop;
     InputObserver* observer_ = nullptr;
 };

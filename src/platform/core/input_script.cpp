@@ -189,7 +189,11 @@ std::optional<InputScript> InputScript::FromDocument(const json& document, const
 
 void InputScript::Apply(World& world) {
     Input& input = world.input();
+    const bool inTick = input.inTick();
     for (const PendingRelease& r : releases_) {
+        if (r.inTick != inTick) {
+            continue;
+        }
         if (r.kind == PendingRelease::Kind::Key) {
             input.SetKey(static_cast<Key>(r.code), false);
         } else if (r.kind == PendingRelease::Kind::Pad) {
@@ -198,7 +202,7 @@ void InputScript::Apply(World& world) {
             input.SetMouseButton(r.code, false);
         }
     }
-    releases_.clear();
+    std::erase_if(releases_, [&](const PendingRelease& r) { return r.inTick == inTick; });
     const double now = world.clock().realtime();
     const long long frame = static_cast<long long>(world.clock().frameCount());
     // Events due in the same frame happen in file order.
@@ -234,7 +238,8 @@ void InputScript::Run(const Event& e, World& world) {
     switch (e.kind) {
         case Event::Kind::Tap:
             input.SetKey(KeyFromName(e.name), true);
-            releases_.push_back({PendingRelease::Kind::Key, static_cast<int>(KeyFromName(e.name))});
+            releases_.push_back(
+                {PendingRelease::Kind::Key, static_cast<int>(KeyFromName(e.name)), input.inTick()});
             break;
         case Event::Kind::Down:
             input.SetKey(KeyFromName(e.name), true);
@@ -254,7 +259,7 @@ void InputScript::Run(const Event& e, World& world) {
         case Event::Kind::Click:
             input.MovePointer(e.position);
             input.SetMouseButton(0, true);
-            releases_.push_back({PendingRelease::Kind::Mouse, 0});
+            releases_.push_back({PendingRelease::Kind::Mouse, 0, input.inTick()});
             break;
         case Event::Kind::Touch:
             input.SetTouch(e.id, e.position, true);
@@ -295,7 +300,7 @@ void InputScript::Run(const Event& e, World& world) {
         case Event::Kind::PadTap: {
             const PadButton b = *PadButtonFromName(e.name);
             input.SetPadButton(b, true);
-            releases_.push_back({PendingRelease::Kind::Pad, static_cast<int>(b)});
+            releases_.push_back({PendingRelease::Kind::Pad, static_cast<int>(b), input.inTick()});
             break;
         }
         case Event::Kind::PadDown:

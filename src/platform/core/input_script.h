@@ -2,11 +2,11 @@
 
 // Timed input read from a JSON file, fed into a world's input as if a player did it:
 //   { "events": [
-//       { "at": 1.0, "key": "Escape" },            // a press and release (the next frame)
+//       { "at": 1.0, "key": "Escape" },            // a press and release (the next tick)
 //       { "at": 2.0, "down": "K" }, { "at": 2.5, "up": "K" },
 //       { "at": 3.0, "hold": "Fire1" }, { "at": 5.0, "release": "Fire1" },
 //       { "at": 3.0, "pointer": [400, 240] },     // pixels, origin bottom left
-//       { "at": 3.5, "click": [400, 240] },       // press there and release the next frame
+//       { "at": 3.5, "click": [400, 240] },       // press there and release the next tick
 //       { "at": 4.0, "touch": [100, 100], "id": 0 }, { "at": 4.5, "untouch": 0 },
 //       { "at": 6.0, "ui": "PlayButton" },        // clicks the widget on that object
 //       { "at": 7.0, "padConnected": true },      // a gamepad is plugged in (false: unplugged)
@@ -16,9 +16,11 @@
 //       { "at": 8.0, "focus": false },            // the window loses the focus (true: regains)
 //       { "at": 8.5, "screen": [1280, 720] },     // the window takes a new size
 //       { "frame": 600, "quit": true } ] }
-// "at" is in seconds of real frame time since the run began ("frame" counts frames); an
-// event happens on the first frame that reaches it. "Fire1" is held as Left Ctrl, "Mouse0"
-// to "Mouse2" as mouse buttons.
+// "at" is in seconds of ticks run since the run began, whatever the time scale (Clock::realtime),
+// so a script plays the same at every frame rate; an event happens as the first tick that
+// begins at or after it begins. "frame" counts drawn frames; such an event happens as that frame
+// begins, where a window gives its events (a recorded session's). "Fire1" is held as Left Ctrl,
+// "Mouse0" to "Mouse2" as mouse buttons.
 
 #include "platform/core/math.h"
 
@@ -46,8 +48,9 @@ public:
     static std::optional<InputScript> FromDocument(const nlohmann::json& document,
                                                    const std::string& file, std::string& error);
 
-    // Feeds every event that is due into the world's input (call once per frame, after the
-    // input's BeginFrame).
+    // Feeds every event that is due into the world's input, and lets go of the taps made in
+    // the last tick (in a tick) or the last frame's start (else). Call it in every tick's
+    // input feeder, and for "frame" events in the frame's.
     void Apply(World& world);
     bool finished() const;
     // The first event that could not happen (a click on a widget that is not there), or empty.
@@ -87,6 +90,7 @@ private:
     struct PendingRelease {
         enum class Kind { Key, Mouse, Pad } kind;
         int code;
+        bool inTick;  // let go in the next tick, or else as the next frame begins
     };
 
     void Run(const Event& event, World& world);

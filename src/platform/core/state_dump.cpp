@@ -21,7 +21,7 @@ json Vector(Vec3 v) {
 json DumpState(World& world) {
     json dump;
     dump["time"] = world.clock().time();
-    dump["frame"] = world.clock().frameCount();
+    dump["tick"] = world.clock().tickCount();
     dump["timeScale"] = world.clock().timeScale();
     dump["scene"] = world.scenes().currentIndex();
     json prefs = json::object();

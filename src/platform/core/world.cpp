@@ -107,7 +107,7 @@ void World::Resume(RunningSequence& running) {
     }
     running.kind = promise.wait.kind;
     running.until = clock_.preciseTime() + promise.wait.seconds;
-    running.frame = clock_.frameCount();
+    running.frame = clock_.tickCount();
 }
 
 void World::ResumeSequences() {
@@ -122,7 +122,7 @@ void World::ResumeSequences() {
             continue;
         }
         const bool due = running->kind == WaitKind::Frame
-                             ? clock_.frameCount() > running->frame
+                             ? clock_.tickCount() > running->frame
                              : clock_.preciseTime() >= running->until - 1e-9;
         if (due) {
             Resume(*running);
@@ -247,30 +247,50 @@ void World::RunGui() {
     }
 }
 
-void World::StepFrame(float realDelta) {
-    clock_.BeginFrame(realDelta);
+void World::StepFrame(double realDelta, int maxTicks) {
+    const int ticks = clock_.BeginFrame(realDelta, maxTicks);
     input_.BeginFrame();
     EachSystem(systems_, [&](System& s) { s.BeginFrame(*this); });
-    // Behaviours made late in the last frame start before scripted input and the physics can
+    if (frameInputFeeder_) {
+        frameInputFeeder_(*this);
+    }
+    for (int i = 0; i < ticks; ++i) {
+        StepTick();
+    }
+    EachSystem(systems_, [&](System& s) { s.Render(*this); });
+    RunGui();
+    EachSystem(systems_, [&](System& s) { s.Present(*this); });
+    // What the GUI steps asked for (a button's removal or scene load) is served before the
+    // next tick too.
+    ServeRemovals();
+    scenes_->ServeRequest();
+    EachSystem(systems_, [&](System& s) { s.EndFrame(*this); });
+}
+
+void World::StepTick() {
+    input_.BeginTick();
+    EachSystem(systems_, [&](System& s) { s.BeginTick(*this); });
+    // Behaviours made late in the last tick start before scripted input and the physics can
     // reach them, so no click or contact finds a behaviour that has not started.
     RunStarts();
+    // Input comes as the tick begins, before its time is taken: a click that pauses or resumes
+    // holds or moves this very tick, wherever the click came from.
     if (inputFeeder_) {
         inputFeeder_(*this);
     }
-    while (clock_.TakeFixedStep()) {
-        RunStarts();  // those made by the contacts of the step before
-        EachSystem(systems_, [&](System& s) { s.FixedStep(*this, Clock::kFixedStep); });
+    clock_.BeginTick();
+    if (clock_.deltaTime() > 0) {
+        RunStarts();  // those the input made
+        EachSystem(systems_, [&](System& s) { s.FixedStep(*this, clock_.deltaTime()); });
     }
     timers_.Service();
     RunStarts();
     RunFrames();
     ResumeSequences();
-    EachSystem(systems_, [&](System& s) { s.Render(*this); });
-    RunGui();
-    EachSystem(systems_, [&](System& s) { s.Present(*this); });
+    EachSystem(systems_, [&](System& s) { s.EndTick(*this); });
     ServeRemovals();
     scenes_->ServeRequest();
-    EachSystem(systems_, [&](System& s) { s.EndFrame(*this); });
+    input_.EndTick();
 }
 
 void World::RemoveSystem(System& system) {

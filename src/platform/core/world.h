@@ -3,17 +3,25 @@
 // The running game: every scene object, the services behaviours use (clock, input, random
 // numbers, timers, resources, scenes) and the frame loop.
 //
-// One frame (StepFrame), in order:
-//   1. input is polled (systems' BeginFrame), start-up steps of behaviours made since the last
-//      frame's step 4, then the input script; no click or contact reaches an unstarted one;
-//   2. fixed physics steps due on game time, 0.02 s each (systems' FixedStep), each after the
-//      start-up steps of behaviours the step before made;
-//   3. one-shot timers and delayed calls that are due;
-//   4. start-up steps of behaviours not yet started, then every enabled behaviour's frame step;
-//   5. timed sequences whose wait is over resume;
-//   6. rendering (systems' Render), GUI steps, then the GUI is painted (systems' Present);
-//   7. removal requests are served, then a requested scene load.
-// Game time only moves with the scaled frame time; a time scale of 0 holds 2, 3 and 5.
+// One drawn frame (StepFrame), in order:
+//   1. the window's events are read (systems' BeginFrame), then the frame's input feeder (a
+//      recorded session's events, which the window gave at that point);
+//   2. as many ticks as the clock owes (Clock: at most 4, each kTick of game time x the time
+//      scale), each in order:
+//      a. start-up steps of behaviours made since the last tick, then the tick's input feeder
+//         (autoplay, input scripts); no click or contact reaches an unstarted behaviour; then
+//         the tick's time is taken (a pause clicked in a's input holds this tick already);
+//      b. one physics step of the tick's dt (systems' FixedStep), none while time stands still;
+//      c. one-shot timers and delayed calls that are due;
+//      d. start-up steps of behaviours not yet started, then every enabled behaviour's frame
+//         step (OnFrame, once a tick);
+//      e. timed sequences whose wait is over resume; systems' EndTick (sound);
+//      f. removal requests are served, then a requested scene load;
+//   3. rendering between the last two ticks (systems' Render), GUI steps, then the GUI is
+//      painted (systems' Present);
+//   4. removals and a scene load the GUI steps asked for are served.
+// The simulation lives in the ticks alone, so a run is the same at every frame length; the
+// GUI steps read it and leave it as it is.
 
 #include "platform/core/blueprint.h"
 #include "platform/core/clock.h"
@@ -43,8 +51,13 @@ class World;
 class System {
 public:
     virtual ~System() = default;
+    // Once a drawn frame, before its ticks.
     virtual void BeginFrame(World& world) { (void)world; }
+    // Once a tick: its start, its physics step (game seconds, never 0) and its end.
+    virtual void BeginTick(World& world) { (void)world; }
     virtual void FixedStep(World& world, float step) { (void)world, (void)step; }
+    virtual void EndTick(World& world) { (void)world; }
+    // Once a drawn frame, after its ticks.
     virtual void Render(World& world) { (void)world; }
     // Before each behaviour's GUI step, so what one step sets (a tint, say) is not inherited by
     // the next.
@@ -116,11 +129,11 @@ public:
     // its first root.
     GameObject* Adopt(ObjectTree tree);
 
-    // Removal at the end of this frame, or after `delay` seconds of game time; removing an
+    // Removal at the end of this tick, or after `delay` seconds of game time; removing an
     // object removes its children and ends its sequences, delayed calls and timers.
     void Destroy(GameObject& object, float delay = 0);
     void Destroy(Component& component);
-    // Serves removal requests now (the frame does this in step 7).
+    // Serves removal requests now (each tick does this in its step f).
     void ServeRemovals();
     // Removes every object at once (scene unload).
     void Clear();
@@ -151,13 +164,18 @@ public:
 
     // --- frames ------------------------------------------------------------------------------
 
-    // Runs one whole frame that took `realDelta` seconds of real time.
-    void StepFrame(float realDelta);
+    // Runs one drawn frame that took `realDelta` seconds of real time, with the ticks it owes
+    // (at most `maxTicks`, so a run can end on an exact tick).
+    void StepFrame(double realDelta, int maxTicks = Clock::kMaxTicksPerFrame);
     // Asks the program to end after this frame.
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
-    // Runs before every frame's step 2, after the systems' input polling.
+    // Runs in every tick before its physics step.
     void SetInputFeeder(std::function<void(World&)> feeder) { inputFeeder_ = std::move(feeder); }
+    // Runs once a drawn frame, after the window's events and before the ticks.
+    void SetFrameInputFeeder(std::function<void(World&)> feeder) {
+        frameInputFeeder_ = std::move(feeder);
+    }
 
     // --- systems -----------------------------------------------------------------------------
 
@@ -209,6 +227,7 @@ private:
     void RemoveNow(GameObject& object);
     void RemoveComponentNow(Component& component);
     void Sweep();
+    void StepTick();
     void RunStarts();
     void RunFrames();
     void RunGui();
@@ -239,6 +258,7 @@ private:
     // FindSystem's answers by the type asked for, emptied whenever systems come or go.
     mutable std::unordered_map<std::type_index, void*> systemLookup_;
     std::function<void(World&)> inputFeeder_;
+    std::function<void(World&)> frameInputFeeder_;
     std::uint64_t nextSerial_ = 1;
     bool quitRequested_ = false;
     bool needsSweep_ = false;

@@ -178,11 +178,11 @@ bool RigInput::ZoneContains(Vec4 zone, Vec2 point) {
 }
 
 void RigInput::Track() {
-    const std::uint64_t frame = clock().frameCount();
-    if (frame == trackedFrame_) {
+    const std::uint64_t tick = clock().tickCount();
+    if (tick == trackedTick_) {
         return;
     }
-    trackedFrame_ = frame;
+    trackedTick_ = tick;
     std::erase_if(zones_, [](const Zone& z) {
         auto life = z.life.lock();
         return !life || !life->alive;

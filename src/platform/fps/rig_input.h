@@ -85,7 +85,7 @@ private:
         bool ui = false;
     };
 
-    // Once a frame: judges new mouse presses and touches and notes who owns each touch.
+    // Once a tick: judges new mouse presses and touches and notes who owns each touch.
     void Track();
     void TrackMouse();
     void TrackTouches();
@@ -93,7 +93,7 @@ private:
 
     std::vector<Zone> zones_;
     std::unordered_map<int, TouchOwner> touchOwners_;
-    std::uint64_t trackedFrame_ = ~std::uint64_t{0};
+    std::uint64_t trackedTick_ = ~std::uint64_t{0};
     Press press_ = Press::None;
     Vec2 pressStart_{0};
     double pressTime_ = 0;

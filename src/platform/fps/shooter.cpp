@@ -10,15 +10,19 @@ bool Shooter::TryFire() {
         return false;
     }
     const Clock& c = clock();
-    // Frame times rarely add up to an interval exactly; a microsecond short counts as reached.
+    // Tick times rarely add up to an interval exactly; a microsecond short counts as reached.
     constexpr double kTolerance = 1e-6;
-    if (c.timeScale() == 0 || c.preciseTime() + kTolerance < nextFireTime_) {
+    const double now = c.preciseTime();
+    if (c.timeScale() == 0 || now + kTolerance < nextFireTime_) {
         return false;
     }
     if (!infiniteAmmo && ammo <= 0) {
         return false;
     }
-    nextFireTime_ = c.preciseTime() + fireInterval;
+    // A gun that keeps firing keeps the part of a tick its shot came late, so it fires the
+    // same rounds a second at any interval; one that waited starts afresh, with no burst.
+    const bool kept = now - nextFireTime_ < Clock::kTick;
+    nextFireTime_ = (kept ? nextFireTime_ : now) + fireInterval;
     if (!infiniteAmmo) {
         --ammo;
     }

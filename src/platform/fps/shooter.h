@@ -1,12 +1,14 @@
 #pragma once
 
 // A gun: a fire attempt (TryFire) that shoots only when the game clock has reached the next
-// allowed time, which a shot sets to the clock plus `fireInterval`. A shot clones the round
-// template at the muzzle, facing the muzzle's forward turned by up to `spread` degrees, starts
-// it at `muzzleSpeed` (it never touches the volumes of its own side), uses one round of `ammo`
-// (unless `infiniteAmmo`) and shows the muzzle-flash template (which may carry the shot's sound) at
-// the muzzle. No ammunition, no round template, a stopped game clock or a disabled shooter: no
-// shot. The player's weapons and the enemy turrets share it, each with its own templates.
+// allowed time, which a shot moves on by `fireInterval` (from the time it was due, so held
+// fire keeps its rate whatever the tick; from the clock after the gun waited). A shot clones the
+// round template at the muzzle, facing the muzzle's forward turned by up to `spread` degrees,
+// starts it at `muzzleSpeed` (it never touches the volumes of its own side), uses one round of
+// `ammo` (unless `infiniteAmmo`) and shows the muzzle-flash template (which may carry the shot's
+// sound) at the muzzle. No ammunition, no round template, a stopped game clock or a disabled
+// shooter: no shot. The player's weapons and the enemy turrets share it, each with its own
+// templates.
 
 #include "platform/core/behaviour.h"
 

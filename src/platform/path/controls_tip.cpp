@@ -7,12 +7,12 @@
 namespace engine {
 
 namespace {
-constexpr std::uint64_t kSearchInterval = 30;  // frames between looks for a rig
+constexpr std::uint64_t kSearchInterval = 30;  // ticks between looks for a rig
 }
 
 RigInput* ControlsTip::Bind() {
-    if (!rigInput_ && clock().frameCount() >= nextSearchFrame_) {
-        nextSearchFrame_ = clock().frameCount() + kSearchInterval;
+    if (!rigInput_ && clock().tickCount() >= nextSearchTick_) {
+        nextSearchTick_ = clock().tickCount() + kSearchInterval;
         rigInput_ = world().FindObjectOfType<RigInput>();
     }
     return rigInput_.get();

@@ -17,10 +17,10 @@ RigInput* TouchController::Bind() {
     if (!rigCamera) {
         // The rig may come later (or have gone): look again now and then, not every frame.
         rigInput_.reset();
-        if (world().clock().frameCount() < nextSearchFrame_) {
+        if (world().clock().tickCount() < nextSearchTick_) {
             return nullptr;
         }
-        nextSearchFrame_ = world().clock().frameCount() + kSearchInterval;
+        nextSearchTick_ = world().clock().tickCount() + kSearchInterval;
         rigCamera = world().FindObjectOfType<RigCamera>();
         if (!rigCamera) {
             return nullptr;

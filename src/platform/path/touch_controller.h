@@ -33,12 +33,12 @@ protected:
     void OnFrame() override;
 
 private:
-    static constexpr std::uint64_t kSearchInterval = 30;  // frames between looks for a rig
+    static constexpr std::uint64_t kSearchInterval = 30;  // ticks between looks for a rig
 
     RigInput* Bind();
 
     Ref<RigInput> rigInput_;
-    std::uint64_t nextSearchFrame_ = 0;
+    std::uint64_t nextSearchTick_ = 0;
     std::unordered_map<int, Vec2> starts_;  // where each of our touches began
 };
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-constexpr std::uint64_t kSearchInterval = 30;  // frames between looks for a rig
+constexpr std::uint64_t kSearchInterval = 30;  // ticks between looks for a rig
 }
 
 Vec4 TouchFireButton::ZoneInPixels() const {
@@ -30,10 +30,10 @@ RigInput* TouchFireButton::Bind() {
         return own;
     }
     // The rig may come later: look again now and then, not every frame.
-    if (clock().frameCount() < nextSearchFrame_) {
+    if (clock().tickCount() < nextSearchTick_) {
         return nullptr;
     }
-    nextSearchFrame_ = clock().frameCount() + kSearchInterval;
+    nextSearchTick_ = clock().tickCount() + kSearchInterval;
     rigInput_ = world().FindObjectOfType<RigInput>();
     return rigInput_.get();
 }

@@ -43,7 +43,7 @@ private:
     RigInput* Bind();
 
     Ref<RigInput> rigInput_;
-    std::uint64_t nextSearchFrame_ = 0;
+    std::uint64_t nextSearchTick_ = 0;
 };
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 
-// The physics of a World, on Bullet. It steps in fixed steps of 0.02 s of game time, as many
-// as are due each frame and none while the time scale is 0. Each step:
+// The physics of a World, on Bullet. It steps once a tick by the tick's game time (1/60 s at
+// a time scale of 1) and not while the time scale is 0. Each step:
 //   1. placements that code changed go to their bodies and volumes;
 //   2. small fast bodies (see PhysicsBody) move, each swept by one ray, then the world steps
 //      (gravity, forces, contacts, continuous collision);

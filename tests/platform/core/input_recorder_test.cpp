@@ -43,12 +43,13 @@ std::string Snapshot(World& world) {
     return s.str();
 }
 
-// Steps a world through the frames, feeding each its input, and notes the input each frame.
+// Steps a world through the frames, feeding each its input where a window gives it, and notes
+// the input each frame.
 std::vector<std::string> RunFrames(World& world, const std::vector<float>& frameTimes,
                                    const std::function<void(World&, std::size_t)>& feed) {
     std::vector<std::string> seen;
     std::size_t frame = 0;
-    world.SetInputFeeder([&](World& w) {
+    world.SetFrameInputFeeder([&](World& w) {
         feed(w, frame);
         seen.push_back(Snapshot(w));
     });

@@ -132,7 +132,7 @@ TEST_F(Lifecycle, InactiveObjectIsCreatedOnFirstActivationAndChildrenFollowThePa
     EXPECT_EQ(Journal().back(), "kid.disable");
 }
 
-TEST_F(Lifecycle, RemovalIsServedAfterTheRestOfTheFrameAndHandlesReadNone) {
+TEST_F(Lifecycle, RemovalIsServedAfterTheRestOfTheTickAndHandlesReadNone) {
     GameObject& a = world.CreateObject("a");
     GameObject& child = world.CreateObject("a-child");
     child.transform().SetParent(&a.transform());
@@ -144,15 +144,16 @@ TEST_F(Lifecycle, RemovalIsServedAfterTheRestOfTheFrameAndHandlesReadNone) {
     Journal().clear();
 
     world.Destroy(a);
-    EXPECT_TRUE(handle);  // still there until the end of the frame
+    EXPECT_TRUE(handle);  // still there until the end of the tick
     ra.Log("after-request");
     world.StepFrame(kDt);
     EXPECT_FALSE(handle);
     EXPECT_FALSE(childRecorder);
     EXPECT_EQ(world.objectCount(), 0u);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"a.after-request", "a.frame", "child.frame",
-                                                   "a.gui", "child.gui", "a.disable",
-                                                   "child.disable", "a.remove", "child.remove"}));
+    // Gone before the frame's GUI steps, which see the simulation as the tick left it.
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"a.after-request", "a.frame", "child.frame", "a.disable",
+                                        "child.disable", "a.remove", "child.remove"}));
 }
 
 TEST_F(Lifecycle, DelayedRemovalRunsOnGameTime) {

@@ -1,3 +1,4 @@
+#include "platform/core/behaviour.h"
 #include "platform/core/clock.h"
 #include "platform/core/input.h"
 #include "platform/core/input_script.h"
@@ -15,24 +16,46 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
-TEST(Clock, FrameTimeIsCappedAndScaledAndFixedStepsFollowGameTime) {
-    Clock clock;
-    clock.BeginFrame(1.0f);  // a long hitch counts as a third of a second
-    EXPECT_FLOAT_EQ(clock.deltaTime(), 1.0f / 3.0f);
-    int steps = 0;
-    while (clock.TakeFixedStep()) {
-        ++steps;
+TEST(Clock, FramesOfAnyLengthOweTheSameTicksAndSlowFramesDropWhatIsOverFour) {
+    // Two minutes of frames of each length owe exactly two minutes of ticks.
+    for (const double frame : {1 / 30.0, 1 / 60.0, 1 / 90.0, 1 / 144.0, 1 / 24.0, 0.0333}) {
+        Clock clock;
+        const auto frames = static_cast<long long>(std::llround(120 / frame));
+        long long ticks = 0;
+        for (long long i = 0; i < frames; ++i) {
+            const int owed = clock.BeginFrame(static_cast<float>(frame));
+            ASSERT_LE(owed, Clock::kMaxTicksPerFrame);
+            for (int t = 0; t < owed; ++t) {
+                clock.BeginTick();
+            }
+            ticks += owed;
+            ASSERT_GE(clock.interpolation(), 0.0f);
+            ASSERT_LE(clock.interpolation(), 1.0f);
+        }
+        EXPECT_NEAR(static_cast<double>(ticks), frames * frame * 60, 1.0) << frame;
+        if (frame != 0.0333) {
+            EXPECT_EQ(ticks, 7200) << frame;
+            EXPECT_EQ(clock.time(), static_cast<float>(7200 * Clock::kTick)) << frame;
+        }
     }
-    EXPECT_EQ(steps, 16);
-    clock.SetTimeScale(0.5f);
-    clock.BeginFrame(0.04f);
-    EXPECT_FLOAT_EQ(clock.deltaTime(), 0.02f);
+    Clock clock;
+    EXPECT_EQ(clock.BeginFrame(1.0), Clock::kMaxTicksPerFrame);  // a hitch: the rest is dropped
+    for (int t = 0; t < Clock::kMaxTicksPerFrame; ++t) {
+        clock.BeginTick();
+    }
+    EXPECT_EQ(clock.BeginFrame(1 / 60.0), 1);
+    clock.BeginTick();
+    EXPECT_FLOAT_EQ(clock.deltaTime(), 1 / 60.0f);
+    EXPECT_EQ(clock.BeginFrame(1 / 120.0, 0), 0);  // half a tick on
+    EXPECT_FLOAT_EQ(clock.interpolation(), 0.5f);
     clock.SetTimeScale(0);
     const float frozen = clock.time();
-    clock.BeginFrame(0.1f);
+    EXPECT_EQ(clock.BeginFrame(1 / 60.0), 1);
+    clock.BeginTick();
     EXPECT_EQ(clock.time(), frozen);
-    EXPECT_FALSE(clock.TakeFixedStep() && clock.TakeFixedStep());
-    EXPECT_NEAR(clock.realtime(), 1.14f, 1e-5);
+    EXPECT_EQ(clock.deltaTime(), 0.0f);
+    EXPECT_EQ(clock.tickCount(), 6u);
+    EXPECT_NEAR(clock.realtime(), 6 / 60.0f, 1e-6);
 }
 
 TEST(Random, IntegerDrawsExcludeTheUpperBoundAndRealDrawsIncludeBothEnds) {
@@ -84,6 +107,47 @@ TEST(Input, PressesLastOneFrameAndFireIsMouseTouchOrLeftCtrl) {
     EXPECT_EQ(KeyFromName("2"), Key::Alpha2);
 }
 
+// Counts the presses of Escape its frame steps (ticks) and GUI steps see.
+class PressCounter : public Behaviour {
+public:
+    int ticks = 0;
+    int inTicks = 0;
+    int inGui = 0;
+
+protected:
+    void OnFrame() override {
+        ++ticks;
+        inTicks += input().GetKeyDown(Key::Escape) ? 1 : 0;
+    }
+    void OnGui() override { inGui += input().GetKeyDown(Key::Escape) ? 1 : 0; }
+};
+
+TEST(Input, ATapShowsInExactlyOneTickAndOneGuiStepAtEveryFrameLength) {
+    struct Case {
+        double frame;
+        int tapFrame;  // the frame whose window events hold the tap
+    };
+    // 1/144 s: frames with no tick; 1/24 s: frames of two and three ticks.
+    for (const Case c : {Case{1 / 144.0, 3}, Case{1 / 144.0, 4}, Case{1 / 24.0, 2},
+                         Case{1 / 60.0, 2}, Case{0.5, 2}}) {
+        World world;
+        auto& counter = world.CreateObject("counter").AddComponent<PressCounter>();
+        int frame = 0;
+        world.SetFrameInputFeeder([&](World& w) {
+            if (frame == c.tapFrame) {
+                w.input().SetKey(Key::Escape, true);
+                w.input().SetKey(Key::Escape, false);
+            }
+        });
+        for (frame = 0; frame < 12; ++frame) {
+            world.StepFrame(c.frame);
+        }
+        EXPECT_GT(counter.ticks, 1) << c.frame;
+        EXPECT_EQ(counter.inTicks, 1) << c.frame << " " << c.tapFrame;
+        EXPECT_EQ(counter.inGui, 1) << c.frame << " " << c.tapFrame;
+    }
+}
+
 class ClickTarget : public Component, public Clickable {
 public:
     int clicks = 0;
@@ -114,8 +178,9 @@ TEST(InputScript, DrivesKeysButtonsPointerAndWidgetClicksOnTime) {
     for (int i = 0; i < 9 && !world.quitRequested(); ++i) {
         world.StepFrame(kDt);
     }
+    // "at" 0.05 s is the tick that begins then, the fourth.
     EXPECT_EQ(seen,
-              (std::vector<std::string>{"", "", "esc ", "fire ", "fire at", "at", "at", "at"}));
+              (std::vector<std::string>{"", "", "", "esc fire ", "fire at", "at", "at", "at"}));
     EXPECT_EQ(target.clicks, 1);
     EXPECT_TRUE(world.quitRequested());
     EXPECT_TRUE(script->finished());

@@ -190,8 +190,8 @@ TEST_F(PhysicsTest, BothSidesHearOfATouchWhateverTheFirstDidAndThenNothingMore) 
     }
     a.SetVelocity(Vec3(10, 0, 0));
     b.SetVelocity(Vec3(-10, 0, 0));
-    // One long frame: they meet, then fall onto the sea before their removal at its end.
-    Frames(1, 1 / 3.0f);
+    // They meet; their removals at the end of that tick leave nothing more to hear.
+    Frames(20, kStep);
     const std::vector<Event> expected = {{"contact", "a", "b"}, {"contact", "b", "a"}};
     EXPECT_EQ(Events(), expected);
 }

@@ -76,20 +76,20 @@ INSTANTIATE_TEST_SUITE_P(Bodies, Landing,
                              return std::string(p.param.name);
                          });
 
-TEST_F(PhysicsTest, TakesEveryFixedStepThatIsDueAndNoneWhileTimeStands) {
+TEST_F(PhysicsTest, StepsOnceATickAtMostFourAFrameAndNotWhileTimeStands) {
     PhysicsBody& body = Ball("ball", Vec3(0, 100, 0));
-    Frames(1, 0.1f);  // five steps
-    EXPECT_NEAR(body.velocity().y, -kGravity * 0.1f, 1e-4f);
+    Frames(1, 0.1f);  // six ticks owed, four run
+    EXPECT_NEAR(body.velocity().y, -kGravity * 4 * kStep, 1e-4f);
 
     world.clock().SetTimeScale(0);
     const Vec3 held = body.transform().position();
     Frames(30, 1 / 60.0f);
     EXPECT_EQ(body.transform().position(), held);
-    EXPECT_NEAR(body.velocity().y, -kGravity * 0.1f, 1e-4f);
+    EXPECT_NEAR(body.velocity().y, -kGravity * 4 * kStep, 1e-4f);
 
     world.clock().SetTimeScale(1);
-    Frames(60, 1 / 60.0f);  // one second: fifty steps
-    EXPECT_NEAR(body.velocity().y, -kGravity * 1.1f, 1e-3f);
+    Frames(120, 1 / 120.0f);  // one second in half-tick frames: sixty steps
+    EXPECT_NEAR(body.velocity().y, -kGravity * 64 * kStep, 1e-3f);
 }
 
 TEST_F(PhysicsTest, KinematicBodyMovedByCodePushesADynamicOneAndIsNotPushedBack) {
@@ -116,7 +116,7 @@ TEST_F(PhysicsTest, BodyMovedByCodeGoesWhereItIsPutAndKeepsItsVelocity) {
     plane.transform().SetRotation(Euler(0, 90, 0));
     Steps(1);
     EXPECT_NEAR(plane.transform().position().x, 100, 1e-4f);
-    EXPECT_NEAR(plane.transform().position().z, 0.02f, 1e-4f);
+    EXPECT_NEAR(plane.transform().position().z, kStep, 1e-4f);
     EXPECT_NEAR(Angle(plane.transform().rotation(), Euler(0, 90, 0)), 0, 0.01f);
     EXPECT_NEAR(plane.velocity().z, 1, 1e-4f);
 
@@ -140,11 +140,11 @@ TEST_F(PhysicsTest, BodyAddedByCodeWorksLikeOneFromData) {
     Steps(10);
     EXPECT_NEAR(body.velocity().x, 2, 1e-4f);
     EXPECT_NEAR(crate.transform().position().y, 10, 1e-5f);
-    EXPECT_NEAR(crate.transform().position().x, 0.4f, 1e-3f);
+    EXPECT_NEAR(crate.transform().position().x, 2 * 10 * kStep, 1e-3f);
 
     body.useGravity = true;
     Steps(10);
-    EXPECT_NEAR(body.velocity().y, -kGravity * 0.2f, 1e-3f);
+    EXPECT_NEAR(body.velocity().y, -kGravity * 10 * kStep, 1e-3f);
 }
 
 TEST_F(PhysicsTest, ForceModesChangeVelocityAsTheirUnitsSay) {

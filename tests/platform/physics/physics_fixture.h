@@ -75,7 +75,7 @@ private:
 
 class PhysicsTest : public ::testing::Test {
 protected:
-    static constexpr float kStep = 0.02f;
+    static constexpr float kStep = static_cast<float>(Clock::kTick);
 
     PhysicsTest() {
         Events().clear();

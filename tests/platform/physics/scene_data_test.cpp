@@ -42,7 +42,7 @@ TEST_F(PhysicsTest, BodiesAndVolumesFromATemplateWorkLikeOnesMadeInCode) {
     EXPECT_EQ(fuse->attachedBody(), body);
     Log(*clone);
 
-    Steps(100);
+    Steps(120);
     // Lying on its side on the sea, the trigger of its fuse dipping into the water.
     EXPECT_NEAR(clone->transform().position().y, 0.3f, 0.02f);
     // The fuse hangs lower than the casing and reaches the sea first.

@@ -30,8 +30,8 @@ TEST_F(TriggerTest, SphereMovingThroughABoxEntersOnceAndLeavesOnceOnBothSides) {
     // A step tells what touched as it began: in the step that starts with the ball's surface on
     // the near face (x = -1 when the centre is at -1.5), out in the first that starts with it
     // clear of the far face (beyond x = 1 by more than the contact slack).
-    EXPECT_EQ(Events()[0].step, 36);
-    EXPECT_EQ(Events()[2].step, 67);
+    EXPECT_EQ(Events()[0].step, 43);
+    EXPECT_EQ(Events()[2].step, 80);
 }
 
 TEST_F(TriggerTest, TriggerNeverPushes) {

@@ -74,7 +74,7 @@ protected:
 
 TEST_F(Buttons, AClickOnTheButtonCallsEveryHandlerBoundInTheScene) {
     // The play button sits in the middle of the 800 x 480 screen; pointer y counts from the bottom.
-    Script(R"({"at": 0.03, "click": [400, 240]})");  // pressed in frame 2, released in frame 3
+    Script(R"({"at": 0.016, "click": [400, 240]})");  // pressed in frame 2, released in frame 3
     Frames(2);
     EXPECT_EQ(play->state(), ButtonState::Pressed);
     EXPECT_EQ(counter->play, 0);  // not before the release
