@@ -25,6 +25,9 @@ void Spawner::OnFrame() {
     if (!Objectman || Objectman->roots().empty()) {
         return;
     }
+    if (deltaTime() <= 0) {
+        return;  // its count is of ticks that move: nothing comes while game time stands still
+    }
     const int alive = world().CountWithTag(Objectman->root().tag());
     timeSpawn += 1;
     if (static_cast<float>(alive) >= enemyCount) {

@@ -29,6 +29,9 @@ void TorpedoScript::OnStart() {
 
 void TorpedoScript::OnFrame() {
     const float dt = deltaTime();
+    if (dt <= 0) {
+        return;  // the wake marks where it ran: nothing while game time stands still
+    }
     if (attack) {
         Run(dt);
     } else {

@@ -30,10 +30,10 @@ TEST(FrameRates, EveryLevelPlaysTheSameAtEveryFrameLength) {
                 SCOPED_TRACE("level " + level + " " + skill + " --dt " + frame);
                 const std::string name = level + skill + frame;
                 const auto dump = dir.path() / (name + ".json");
-                const auto result = RunGunner(
-                    {"--headless", "--quiet", "--scene", level, "--seed", "3", "--seconds", "20",
-                     "--autoplay=" + skill, "--dt", frame, "--dump-state", dump.string(),
-                     "--data-dir", (dir.path() / name).string()});
+                const auto result = RunGunner({"--headless", "--quiet", "--scene", level, "--seed",
+                                               "3", "--seconds", "20", "--autoplay=" + skill,
+                                               "--dt", frame, "--dump-state", dump.string(),
+                                               "--data-dir", (dir.path() / name).string()});
                 ASSERT_EQ(result.exitCode, 0) << result.output;
                 const std::string state = ReadFile(dump);
                 if (reference.empty()) {
