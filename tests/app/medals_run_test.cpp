@@ -39,9 +39,8 @@ TEST(MedalsRun, TheResultShowsDifficultyAndMedalsAndTheLevelSelectKeepsThem) {
         app::GameRunner level(o);
         ASSERT_TRUE(level.Start());
         World& world = level.world();
-        for (int frame = 0; frame < 60 * 60 && game::CurrentOutcome() ==
-                                                   game::LevelOutcome::Playing;
-             ++frame) {
+        for (int frame = 0;
+             frame < 60 * 60 && game::CurrentOutcome() == game::LevelOutcome::Playing; ++frame) {
             level.Step();
         }
         ASSERT_EQ(game::CurrentOutcome(), game::LevelOutcome::Cleared);

@@ -44,8 +44,9 @@ TEST(MedalRules, EachLevelHasItsOwnAndTheLineShowsThem) {
     // Out-of-range levels take the nearest level's rules.
     EXPECT_FLOAT_EQ(RulesFor(0).seconds, RulesFor(1).seconds);
     EXPECT_FLOAT_EQ(RulesFor(9).seconds, RulesFor(5).seconds);
-    EXPECT_EQ(MedalRulesLine(3), "\u2605 cleared   \u2605 hull 85% or more   \u2605 within 38 s or "
-                                 "65% hits");
+    EXPECT_EQ(MedalRulesLine(3),
+              "\u2605 cleared   \u2605 hull 85% or more   \u2605 within 38 s or "
+              "65% hits");
 }
 
 TEST(MedalStars, FilledForEachMedalInOrder) {

@@ -225,7 +225,7 @@ TEST_F(PhysicsTest, ABehaviourToldOfATouchMayChangeThePhysicsAndTheStepsOtherTou
         physics().Remove(*second.object().GetComponent<Collider>());
         Log(Ball("dropped", Vec3(6, 2, 0)));
     };
-    Steps(40);
+    Steps(50);
     const std::vector<Event> expected = {
         {"contact", "first", "sea"}, {"contact", "third", "sea"}, {"contact", "dropped", "sea"}};
     EXPECT_EQ(Events(), expected);
