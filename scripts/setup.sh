@@ -9,7 +9,7 @@ packages=(
     libbullet-dev libglm-dev nlohmann-json3-dev libopenal-dev libstb-dev
     fonts-dejavu-core libcli11-dev libspdlog-dev
     googletest libgtest-dev libbenchmark-dev
-    xvfb xauth
+    xvfb xauth sox
 )
 if [ $# -gt 0 ]; then
     packages=("$@")

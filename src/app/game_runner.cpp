@@ -7,6 +7,7 @@
 #include "mission/difficulty.h"
 
 #include "platform/audio/audio_components.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/input_recorder.h"
 #include "platform/core/input_script.h"
 #include "platform/core/log.h"
@@ -93,6 +94,7 @@ bool GameRunner::Start() {
         std::cerr << "gunner: no window could be opened; running headless\n";
         options_.headless = true;
     }
+    engine::AudioSystem::Of(world).SetSolo(options_.soloSounds);
 
     if (options_.headless) {
         engine::UrlOpener::SetHandler(

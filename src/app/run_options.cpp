@@ -89,6 +89,9 @@ ParsedOptions ParseRunOptions(int argc, const char* const* argv) {
     std::string window;
     cli.add_option("--window", window, "Window size WxH (default 800x480)");
     cli.add_flag("--quiet", o.quiet, "Print only errors")->disable_flag_override();
+    cli.add_option("--solo-sound", o.soloSounds,
+                   "Hear only these sound clips (as \"gatling,machinegun\"), to measure them")
+        ->delimiter(',');
     sceneOption->excludes(cli.get_option("--scene-file"));
     framesOption->excludes(secondsOption);
 

@@ -44,6 +44,8 @@ struct RunOptions {
     int windowWidth = 800;
     int windowHeight = 480;
     bool quiet = false;
+    // Only these sound clips are heard (all when empty), to measure one kind of sound.
+    std::vector<std::string> soloSounds;
 };
 
 struct ParsedOptions {

@@ -81,6 +81,7 @@ GameOptions GameOptions::Load() {
                                       kMaxSensitivity);
     o.invertPitch = ReadFlag(kInvertPitchKey, defaults.invertPitch);
     o.effectsVolume = ReadNumberPref(kEffectsVolumeKey, defaults.effectsVolume, 0, 1);
+    o.musicVolume = ReadNumberPref(kMusicVolumeKey, defaults.musicVolume, 0, 1);
     o.fullscreen = ReadFlag(kFullscreenKey, defaults.fullscreen);
     o.graphics = ReadChoice(kGraphicsKey, kGraphicsKeys, defaults.graphics);
     o.difficulty = ReadChoice(kDifficultyKey, kDifficultyKeys, defaults.difficulty);
@@ -93,6 +94,7 @@ void GameOptions::Save() const {
     prefs.SetFloat(kAimSensitivityKey, aimSensitivity);
     prefs.SetInt(kInvertPitchKey, invertPitch ? 1 : 0);
     prefs.SetFloat(kEffectsVolumeKey, effectsVolume);
+    prefs.SetFloat(kMusicVolumeKey, musicVolume);
     prefs.SetInt(kFullscreenKey, fullscreen ? 1 : 0);
     prefs.SetString(kGraphicsKey, kGraphicsKeys[static_cast<int>(graphics)]);
     prefs.SetString(kDifficultyKey, DifficultyKey(difficulty));

@@ -24,6 +24,7 @@ struct GameOptions {
     static constexpr const char* kAimSensitivityKey = "options.aimSensitivity";
     static constexpr const char* kInvertPitchKey = "options.invertPitch";
     static constexpr const char* kEffectsVolumeKey = "options.effectsVolume";
+    static constexpr const char* kMusicVolumeKey = "options.musicVolume";
     static constexpr const char* kFullscreenKey = "options.fullscreen";
     static constexpr const char* kGraphicsKey = "options.graphics";
     static constexpr const char* kDifficultyKey = "options.difficulty";
@@ -35,7 +36,8 @@ struct GameOptions {
     // stick held over turns as far in a second.
     float aimSensitivity = 160;
     bool invertPitch = false;
-    float effectsVolume = 1;  // 0 to 1
+    float effectsVolume = 1;   // 0 to 1
+    float musicVolume = 0.8f;  // 0 to 1
     bool fullscreen = false;
     GraphicsQuality graphics = GraphicsQuality::High;
     Difficulty difficulty = Difficulty::Regular;

@@ -79,6 +79,8 @@ void OptionsScreen::Describe(Fields& f) {
     GUNNER_FIELD(f, invertButton);
     GUNNER_FIELD(f, volumeSlider);
     GUNNER_FIELD(f, volumeValue);
+    GUNNER_FIELD(f, musicSlider);
+    GUNNER_FIELD(f, musicValue);
     GUNNER_FIELD(f, fullscreenButton);
     GUNNER_FIELD(f, graphicsButton);
     GUNNER_FIELD(f, graphicsLine);
@@ -99,6 +101,8 @@ void OptionsScreen::DescribeMethods(MethodTable& m) {
     m.Add("Toggle_InvertPitch", &OptionsScreen::Toggle_InvertPitch);
     m.Add("Volume_Less", &OptionsScreen::Volume_Less);
     m.Add("Volume_More", &OptionsScreen::Volume_More);
+    m.Add("Music_Less", &OptionsScreen::Music_Less);
+    m.Add("Music_More", &OptionsScreen::Music_More);
     m.Add("Toggle_Fullscreen", &OptionsScreen::Toggle_Fullscreen);
     m.Add("Next_Graphics", &OptionsScreen::Next_Graphics);
     m.Add("Select_Tilt", &OptionsScreen::Select_Tilt);
@@ -193,6 +197,12 @@ void OptionsScreen::SetSensitivity(float degreesPerWidth) {
 void OptionsScreen::SetVolume(float volume) {
     GameOptions o = options();
     o.effectsVolume = std::clamp(StepOf(volume, GameOptions::kVolumeStep), 0.0f, 1.0f);
+    Change(o);
+}
+
+void OptionsScreen::SetMusicVolume(float volume) {
+    GameOptions o = options();
+    o.musicVolume = std::clamp(StepOf(volume, GameOptions::kVolumeStep), 0.0f, 1.0f);
     Change(o);
 }
 
@@ -327,6 +337,7 @@ void OptionsScreen::Apply(const GameOptions& options) {
     DifficultyInPlay::Set(options.difficulty);
     if (AudioSystem* audio = AudioSystem::Find(w)) {
         audio->SetEffectsVolume(options.effectsVolume);
+        audio->SetMusicVolume(options.musicVolume);
     }
     const Detail detail = DetailOf(options.graphics);
     DrawDetail& drawn = DrawDetail::Of(w);
@@ -389,6 +400,10 @@ void OptionsScreen::FollowSliders() {
             const Rect r = volumeSlider->ScreenRect();
             SetVolume((point.x - r.x) / std::max(r.width, 1.0f));
         }
+        if (musicSlider && musicSlider->ContainsPointer(point)) {
+            const Rect r = musicSlider->ScreenRect();
+            SetMusicVolume((point.x - r.x) / std::max(r.width, 1.0f));
+        }
     }
 }
 
@@ -406,6 +421,10 @@ void OptionsScreen::ShowValues() {
     }
     SetText(volumeValue,
             std::to_string(static_cast<int>(std::lround(o.effectsVolume * 100))) + "%");
+    if (musicSlider) {
+        musicSlider->value = o.musicVolume;
+    }
+    SetText(musicValue, std::to_string(static_cast<int>(std::lround(o.musicVolume * 100))) + "%");
     SetText(fullscreenButton, o.fullscreen ? "ON" : "OFF");
     SetText(graphicsButton, GraphicsName(o.graphics));
     SetText(graphicsLine, GraphicsLine(o.graphics));

@@ -1,7 +1,7 @@
 #pragma once
 
 // The options screen, reached from the main menu and from the pause panel: aim sensitivity,
-// invert pitch, effects volume, full screen, graphics and the control mode. Every change
+// invert pitch, effects and music volume, full screen, graphics and the control mode. Every change
 // applies at once and is kept (GameOptions); the control mode is the game state's choice and,
 // like the mute switch, lasts for the run only.
 //
@@ -38,6 +38,8 @@ public:
     engine::Ref<engine::Button> invertButton;
     engine::Ref<engine::Slider> volumeSlider;
     engine::Ref<engine::Label> volumeValue;
+    engine::Ref<engine::Slider> musicSlider;
+    engine::Ref<engine::Label> musicValue;
     engine::Ref<engine::Button> fullscreenButton;
     engine::Ref<engine::Button> graphicsButton;
     engine::Ref<engine::Label> graphicsLine;
@@ -72,6 +74,8 @@ public:
     void Toggle_InvertPitch();
     void Volume_Less() { SetVolume(options().effectsVolume - GameOptions::kVolumeStep); }
     void Volume_More() { SetVolume(options().effectsVolume + GameOptions::kVolumeStep); }
+    void Music_Less() { SetMusicVolume(options().musicVolume - GameOptions::kVolumeStep); }
+    void Music_More() { SetMusicVolume(options().musicVolume + GameOptions::kVolumeStep); }
     void Toggle_Fullscreen();
     void Next_Graphics();
     void Select_Tilt();
@@ -96,6 +100,7 @@ public:
     const GameOptions& options() const;
     void SetSensitivity(float degreesPerWidth);
     void SetVolume(float volume);
+    void SetMusicVolume(float volume);
 
 protected:
     void OnCreate() override;

@@ -5,6 +5,7 @@
 
 #include "combat/hit_notices.h"
 
+#include "platform/audio/audio_emitter.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/ui/widget.h"
@@ -41,11 +42,28 @@ void HitIndicator::Describe(Fields& f) {
     GUNNER_FIELD(f, hitMarkerSize);
     GUNNER_FIELD(f, killFontSize);
     GUNNER_FIELD(f, killRise);
+    GUNNER_FIELD(f, hitSound);
+    GUNNER_FIELD(f, hitVolume);
+    GUNNER_FIELD(f, hitSoundGap);
 }
 
 bool HitIndicator::showingHit() const {
     const float last = HitNotices::Of(world()).lastHitTime();
     return last >= 0 && gameTime() - last < hitMarkerTime;
+}
+
+void HitIndicator::OnFrame() {
+    const float last = HitNotices::Of(world()).lastHitTime();
+    if (last < 0 || last <= heardHit_ || !hitSound) {
+        return;
+    }
+    if (heardHit_ >= 0 && last - heardHit_ < hitSoundGap) {
+        return;
+    }
+    heardHit_ = last;
+    if (auto* emitter = GetComponent<AudioEmitter>()) {
+        emitter->PlayOneShot(hitSound, hitVolume);
+    }
 }
 
 bool HitIndicator::showingKill() const {

@@ -2,8 +2,10 @@
 
 // Tells the player that a shot told: a flash on the aircraft where each round of theirs
 // strikes it and a hit marker around the crosshair for a moment after, and for each aircraft
-// shot down the points it earned ("+100", "+200" for a quick kill) rising over the crosshair.
+// shot down the points it earned ("+100", "+200" for a quick kill) rising over the crosshair;
+// and a short sound of its own for the hits.
 
+#include "platform/core/audio_clip.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/texture.h"
 
@@ -27,6 +29,11 @@ public:
     float hitMarkerSize = 56;
     float killFontSize = 26;
     float killRise = 24;
+    // Heard at the gun for each hit, through the audio emitter beside this, at most one a
+    // `hitSoundGap`, so a burst that tells is heard as a rattle of hits.
+    engine::AssetRef<engine::AudioClip> hitSound;
+    float hitVolume = 1;
+    float hitSoundGap = 0.06f;
 
     // Whether the hit marker or a kill notice shows now.
     bool showingHit() const;
@@ -35,7 +42,11 @@ public:
     void Describe(engine::Fields& f) override;
 
 protected:
+    void OnFrame() override;
     void OnGui() override;
+
+private:
+    float heardHit_ = -1;
 };
 
 }  // namespace game

@@ -6,8 +6,10 @@
 #include "support/enemies_left.h"
 #include "support/flighter_ai_turret.h"
 #include "support/gui_scale.h"
+#include "support/gun_sound.h"
 #include "support/hit_indicator.h"
 #include "support/hull_gauge.h"
+#include "support/music_track.h"
 #include "support/player_manager.h"
 #include "support/radar_legend.h"
 #include "support/radar_system.h"
@@ -30,8 +32,10 @@ void RegisterSupportComponents() {
     registry.Add<EnemiesLeft>("EnemiesLeft");
     registry.Add<FlighterAITurret>("FlighterAITurret");
     registry.Add<GuiScale>("GuiScale");
+    registry.Add<GunSound>("GunSound");
     registry.Add<HitIndicator>("HitIndicator");
     registry.Add<HullGauge>("HullGauge");
+    registry.Add<MusicTrack>("MusicTrack");
     registry.Add<PlayerManager>("PlayerManager");
     registry.Add<RadarLegend>("RadarLegend");
     registry.Add<RadarSystem>("RadarSystem");

@@ -19,6 +19,7 @@ void AudioEmitter::Describe(Fields& fields) {
     GUNNER_FIELD(fields, minDistance);
     GUNNER_FIELD(fields, maxDistance);
     GUNNER_FIELD(fields, spatial);
+    GUNNER_FIELD(fields, music);
 }
 
 void AudioEmitter::DescribeMethods(MethodTable& methods) {

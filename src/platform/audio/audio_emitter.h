@@ -32,6 +32,8 @@ public:
     float maxDistance = 500;
     // False for sounds heard the same wherever the listener is (interface clicks).
     bool spatial = true;
+    // Music: heard at the player's music volume instead of the effects volume.
+    bool music = false;
 
     void Describe(Fields& fields) override;
     static void DescribeMethods(MethodTable& methods);

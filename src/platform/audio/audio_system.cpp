@@ -69,6 +69,25 @@ void AudioSystem::SetEffectsVolume(float volume) {
     effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
 }
 
+void AudioSystem::SetMusicVolume(float volume) {
+    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+}
+
+bool AudioSystem::Heard(const AudioClip& clip) const {
+    return solo_.empty() || std::find(solo_.begin(), solo_.end(), clip.name()) != solo_.end();
+}
+
+void AudioSystem::Limit(double elapsed) {
+    levels_.clear();
+    for (const Playing& p : voices_) {
+        levels_.push_back({p.voice.clip, p.voice.cursor, p.voice.pitch, p.voice.loop, p.unlimited});
+    }
+    const float factor = limiter_.Update(levels_, elapsed);
+    for (Playing& p : voices_) {
+        p.voice.gain = p.unlimited * factor;
+    }
+}
+
 int AudioSystem::Play(AudioEmitter& emitter, AssetRef<AudioClip> clip, bool oneShot,
                       float volumeScale) {
     if (!clip || clip->sampleCount() == 0 || clip->sampleRate() <= 0) {
@@ -81,8 +100,16 @@ int AudioSystem::Play(AudioEmitter& emitter, AssetRef<AudioClip> clip, bool oneS
     playing.emitter = Ref<AudioEmitter>(emitter);
     playing.volumeScale = volumeScale;
     Refresh(playing, emitter, EarPosition());
-    backEnd_->Start(playing.voice);
     voices_.push_back(std::move(playing));
+    // A loud new sound turns the others down before it starts, not a frame later.
+    const float before = limiter_.factor();
+    Limit(0);
+    if (limiter_.factor() < before) {
+        for (std::size_t i = 0; i + 1 < voices_.size(); ++i) {
+            backEnd_->Update(voices_[i].voice);
+        }
+    }
+    backEnd_->Start(voices_.back().voice);
     return voices_.back().voice.id;
 }
 
@@ -155,7 +182,9 @@ void AudioSystem::Refresh(Playing& playing, const AudioEmitter& emitter, Vec3 ea
         rolloff = RolloffGain(emitter.rolloff, glm::distance(voice.position, ear),
                               emitter.minDistance, emitter.maxDistance);
     }
-    voice.gain = voice.volume * rolloff * masterVolume_ * effectsVolume_;
+    const float bus = emitter.music ? musicVolume_ : effectsVolume_;
+    playing.unlimited = Heard(*voice.clip) ? voice.volume * rolloff * masterVolume_ * bus : 0.0f;
+    voice.gain = playing.unlimited * limiter_.factor();
 }
 
 void AudioSystem::EndTick(World& world) {
@@ -163,27 +192,29 @@ void AudioSystem::EndTick(World& world) {
     backEnd_->SetListener(ear, EarRotation());
     const double elapsed = world.clock().unscaledDeltaTime();
     std::erase_if(voices_, [&](Playing& playing) {
-        Voice& voice = playing.voice;
-        const AudioEmitter* emitter = playing.emitter.get();
-        if (!emitter) {
-            backEnd_->Stop(voice);
+        if (!playing.emitter) {
+            backEnd_->Stop(playing.voice);
             return true;
         }
-        Refresh(playing, *emitter, ear);
-        const double length = voice.clip->length();
-        voice.cursor += elapsed * voice.pitch;
-        voice.playedFor += elapsed;
-        if (voice.cursor + kEndSlack >= length) {
-            if (!voice.loop) {
-                voice.cursor = length;
-                backEnd_->Stop(voice);
-                return true;
-            }
-            voice.cursor = std::fmod(voice.cursor, length);
+        Refresh(playing, *playing.emitter, ear);
+        const double length = playing.voice.clip->length();
+        playing.voice.cursor += elapsed * playing.voice.pitch;
+        playing.voice.playedFor += elapsed;
+        if (playing.voice.cursor + kEndSlack < length) {
+            return false;
         }
-        backEnd_->Update(voice);
+        if (!playing.voice.loop) {
+            playing.voice.cursor = length;
+            backEnd_->Stop(playing.voice);
+            return true;
+        }
+        playing.voice.cursor = std::fmod(playing.voice.cursor, length);
         return false;
     });
+    Limit(elapsed);
+    for (const Playing& playing : voices_) {
+        backEnd_->Update(playing.voice);
+    }
 }
 
 void InstallAudio(World& world, bool headless) {

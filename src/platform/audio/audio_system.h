@@ -3,17 +3,21 @@
 // The sound of a World: the voices of every emitter, the listener, the master volume and the
 // back end that makes them heard. At the end of every tick each voice takes its emitter's
 // pitch, volume and position and moves on by the tick's length (whatever the time scale)
-// times its pitch; a voice that reaches the end of a clip it does not loop ends.
+// times its pitch; a voice that reaches the end of a clip it does not loop ends. The master
+// limiter (mix_limiter.h) then turns every voice down alike when together they could come
+// near full scale.
 //
 // Installing audio also makes the synthesised sound effects (sound_effects.h) known to the
 // resource store, so do it before loading scenes that name them.
 
 #include "platform/audio/audio_back_end.h"
+#include "platform/audio/mix_limiter.h"
 #include "platform/core/audio_clip.h"
 #include "platform/core/ref.h"
 #include "platform/core/world.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -42,6 +46,14 @@ public:
     // mute switch sets); clamped to [0, 1].
     float effectsVolume() const { return effectsVolume_; }
     void SetEffectsVolume(float volume);
+    // The player's volume of the music (emitters marked `music`), likewise.
+    float musicVolume() const { return musicVolume_; }
+    void SetMusicVolume(float volume);
+    // The master limiter's factor now (1: the mix is under its ceiling untouched).
+    float limiterFactor() const { return limiter_.factor(); }
+    // Only clips of these names are heard (all when empty): a way to measure one kind of sound
+    // in a recording of the whole game.
+    void SetSolo(std::vector<std::string> clipNames) { solo_ = std::move(clipNames); }
 
     // Voices sounding now.
     std::size_t voiceCount() const { return voices_.size(); }
@@ -64,10 +76,15 @@ private:
         Voice voice;
         Ref<AudioEmitter> emitter;
         float volumeScale = 1;
+        // The gain before the limiter.
+        float unlimited = 0;
     };
 
     // The voice takes its emitter's settings and the gain they give at the listener.
     void Refresh(Playing& playing, const AudioEmitter& emitter, Vec3 ear) const;
+    // The limiter's factor for what sounds now, after `elapsed` seconds, put on every voice.
+    void Limit(double elapsed);
+    bool Heard(const AudioClip& clip) const;
     // The position of the listening ear, and its facing.
     Vec3 EarPosition() const;
     Quat EarRotation() const;
@@ -77,6 +94,10 @@ private:
     std::vector<Ref<AudioListener>> listeners_;
     float masterVolume_ = 1;
     float effectsVolume_ = 1;
+    float musicVolume_ = 1;
+    MixLimiter limiter_;
+    std::vector<MixLimiter::Level> levels_;
+    std::vector<std::string> solo_;
     int nextVoice_ = 1;
 };
 

@@ -70,7 +70,7 @@ std::vector<float> MachineGun() {
 
 std::vector<float> Gatling() {
     WhiteNoise noise(202);
-    std::vector<float> out = Silence(0.24f);
+    std::vector<float> out = Silence(0.18f);
     const Shot shot{.crackTau = 0.004f,
                     .blast = 2.5f,
                     .blastTau = 0.02f,
@@ -80,14 +80,12 @@ std::vector<float> Gatling() {
                     .thumpHigh = 200,
                     .thumpLow = 70,
                     .tail = 1.2f,
-                    .tailTau = 0.1f,
+                    .tailTau = 0.08f,
                     .length = 0.18f};
-    for (int round = 0; round < 3; ++round) {
-        AddShot(out, 0.03f * static_cast<float>(round), shot, 1.0f - 0.1f * round, noise);
-    }
+    AddShot(out, 0, shot, 1.0f, noise);
     // The whine of the spinning barrels.
     for (std::size_t i = 0; i < out.size(); ++i) {
-        out[i] += 0.04f * std::sin(kTwoPi * 380 * TimeOf(i));
+        out[i] += 0.04f * std::sin(kTwoPi * 380 * TimeOf(i)) * Decay(TimeOf(i), 0.08f);
     }
     SoftClip(out, 1.5f);
     FinishOneShot(out, 0.85f, 0.02f);
@@ -125,6 +123,29 @@ std::vector<float> Impact() {
     }
     AddRing(out, 0.001f, 0.35f, 0.09f, {1730, 2870, 4410, 6120});
     FinishOneShot(out, 0.7f, 0.03f);
+    return out;
+}
+
+}  // namespace engine::recipes
+
+namespace engine::recipes {
+
+// The player's round striking an aircraft, heard at the gun: a dry knock and a high, short
+// clank, unlike anything else in the battle, so a hit is heard through the gunfire.
+std::vector<float> Hit() {
+    WhiteNoise noise(606);
+    std::vector<float> out = Silence(0.12f);
+    auto snap = BiquadFilter::BandPass(3200, 1.5f, kSampleRate);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float t = TimeOf(i);
+        float s = snap.Process(noise.Next()) * 1.2f * Decay(t, 0.004f);
+        s += std::sin(kTwoPi * 2650 * t) * 0.5f * AttackDecay(t, 0.0005f, 0.025f);
+        s += std::sin(kTwoPi * 3980 * t) * 0.3f * AttackDecay(t, 0.0005f, 0.015f);
+        s += std::sin(kTwoPi * (260 + 200 * Decay(t, 0.01f)) * t) * 0.6f *
+             AttackDecay(t, 0.001f, 0.012f);
+        out[i] = s;
+    }
+    FinishOneShot(out, 0.8f, 0.01f);
     return out;
 }
 

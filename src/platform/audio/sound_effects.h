@@ -3,16 +3,20 @@
 // Sound effects synthesised in code, found in the resource store as AudioClip assets by these
 // names (mono, 44100 Hz):
 //   "machinegun"  one round of the ship's heavy machine gun: crack, blast, low thump
-//   "gatling"     a short three-round burst of the multi-barrel gun
+//   "gatling"     one round of the multi-barrel gun
 //   "enemy_gun"   an aircraft's guns heard from afar: a muffled four-round burst
 //   "impact"      a round striking metal: crack and a short ring
 //   "explosion"   a blast with a long rumble and falling debris, about 3 s
 //   "splash"      something heavy hitting the sea: thump, spray and bubbles
 //   "water"       the sea washing along the hull (loop)
+//   "wind"        wind over the deck, in gusts (loop)
 //   "engine"      a piston aero engine at cruise (loop)
 //   "propeller"   the hum of a spinning propeller (loop)
 //   "rotor"       a helicopter's rotor beat with its turbine whine (loop)
 //   "click"       an interface click
+//   "hit"         the player's round striking an aircraft, as the gunner hears it
+//   "music_menu"  the menu's theme (loop)
+//   "music_battle" the theme of the levels (loop)
 // Loops end where they begin, so they repeat without a seam.
 
 #include "platform/core/audio_clip.h"

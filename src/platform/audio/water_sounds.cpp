@@ -67,3 +67,26 @@ std::vector<float> Water() {
 }
 
 }  // namespace engine::recipes
+
+namespace engine::recipes {
+
+// Wind over the deck: a soft roar of low noise and a whistle that rises and falls with the
+// gusts, whose pattern repeats every 8 s, the length of the loop.
+std::vector<float> Wind() {
+    constexpr float kLoop = 8.0f;
+    WhiteNoise noise(808);
+    std::vector<float> out = Silence(kLoop + 0.5f);
+    auto roar = BiquadFilter::LowPass(400, 0.7f, kSampleRate);
+    auto whistle = BiquadFilter::BandPass(900, 4.0f, kSampleRate);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float w = kTwoPi * TimeOf(i) / kLoop;
+        const float gust = std::clamp(
+            0.5f + 0.3f * std::sin(w) + 0.2f * std::sin(3 * w + 0.7f) + 0.1f * std::sin(7 * w),
+            0.0f, 1.0f);
+        const float n = noise.Next();
+        out[i] = roar.Process(n) * (0.4f + 0.6f * gust) + whistle.Process(n) * 0.5f * gust * gust;
+    }
+    return FinishLoop(out, kLoop, 0.6f);
+}
+
+}  // namespace engine::recipes

@@ -38,7 +38,10 @@ TEST(AudioSoundEffects, EveryEffectIsAnAudibleClipWithinFullScale) {
         EXPECT_EQ(clip->name(), effect.name);
         EXPECT_EQ(clip->sampleRate(), 44100);
         EXPECT_GT(clip->length(), 0.03f) << effect.name;
-        EXPECT_LT(clip->length(), 5.0f) << effect.name;
+        // Effects are short, the wind's gusts a little longer; the themes loop in under a
+        // minute.
+        const bool theme = effect.name.starts_with("music_");
+        EXPECT_LE(clip->length(), theme ? 60.0f : 8.0f) << effect.name;
         const auto& s = clip->samples();
         const float peak = std::transform_reduce(
             s.begin(), s.end(), 0.0f, [](float a, float b) { return std::max(a, b); },

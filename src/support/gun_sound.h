@@ -1,0 +1,36 @@
+#pragma once
+
+// The report of a gun in the player's hands: every round its shooter (on this object or its
+// parent) fires is heard at the gun, through the audio emitter on this object, with a little variety in pitch so a
+// burst does not sound like one sample repeated.
+
+#include "platform/core/audio_clip.h"
+#include "platform/core/behaviour.h"
+
+namespace engine {
+class AudioEmitter;
+class Shooter;
+}  // namespace engine
+
+namespace game {
+
+class GunSound : public engine::Behaviour {
+public:
+    engine::AssetRef<engine::AudioClip> sound;
+    float volume = 1;
+    // Each report's pitch is drawn from 1 - pitchSpread to 1 + pitchSpread.
+    float pitchSpread = 0.04f;
+
+    void Describe(engine::Fields& f) override;
+
+protected:
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    engine::Ref<engine::Shooter> shooter_;
+    engine::Ref<engine::AudioEmitter> emitter_;
+    int heard_ = 0;
+};
+
+}  // namespace game
