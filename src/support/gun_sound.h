@@ -1,8 +1,8 @@
 #pragma once
 
 // The report of a gun in the player's hands: every round its shooter (on this object or its
-// parent) fires is heard at the gun, through the audio emitter on this object, with a little variety in pitch so a
-// burst does not sound like one sample repeated.
+// parent) fires is heard at the gun, through the audio emitter on this object, with a little
+// variety in pitch so a burst does not sound like one sample repeated.
 
 #include "platform/core/audio_clip.h"
 #include "platform/core/behaviour.h"

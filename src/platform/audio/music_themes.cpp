@@ -91,8 +91,8 @@ public:
             fade = i < release ? fade : fade * releaseStep;
             if (in.vibrato > 0 && i % 64 == 0) {
                 const float t = TimeOf(i);
-                step = Step(pitch * (1 + 0.0595f * in.vibrato * std::min(t / 0.4f, 1.0f) *
-                                             Sine(5.5f * t)));
+                step = Step(pitch *
+                            (1 + 0.0595f * in.vibrato * std::min(t / 0.4f, 1.0f) * Sine(5.5f * t)));
             }
             phase += step;
             float s = Read(wave, phase);
@@ -105,8 +105,7 @@ public:
     }
 
     // A chord of the root's triad (minor or major) around the middle of the keyboard.
-    void Chord(const Instrument& in, float atBeat, float beats, int root, bool minor,
-               float level) {
+    void Chord(const Instrument& in, float atBeat, float beats, int root, bool minor, float level) {
         for (int step : {0, minor ? 3 : 4, 7}) {
             int midi = root + step;
             while (midi < 55) {
@@ -192,9 +191,9 @@ constexpr float kPeak = 0.5f;
 std::vector<float> MenuTheme() {
     // D minor, broad: strings, a horn tune, the bass on the root and the fifth.
     const std::initializer_list<Bar> bars{
-        {50, true, {{2, 69}, {1, 74}, {1, 76}}}, {46, false, {{3, 77}, {1, 74}}},
+        {50, true, {{2, 69}, {1, 74}, {1, 76}}},  {46, false, {{3, 77}, {1, 74}}},
         {53, false, {{2, 72}, {1, 69}, {1, 72}}}, {48, false, {{2, 76}, {2, 67}}},
-        {50, true, {{2, 74}, {1, 77}, {1, 81}}}, {55, true, {{3, 79}, {1, 77}}},
+        {50, true, {{2, 74}, {1, 77}, {1, 81}}},  {55, true, {{3, 79}, {1, 77}}},
         {57, false, {{2, 76}, {2, 73}}},          {57, false, {{4, 69}}},
         {46, false, {{2, 77}, {2, 74}}},          {53, false, {{1, 72}, {1, 77}, {2, 81}}},
         {48, false, {{2, 79}, {1, 76}, {1, 72}}}, {50, true, {{4, 74}}},

@@ -108,9 +108,8 @@ TEST(MixLimiterPeaks, TheLoudestSampleAheadWrapsOnlyForLoops) {
     EXPECT_FLOAT_EQ(limiter.PeakAhead(clip, 0.5, 0.1, false), 0.1f);
     EXPECT_FLOAT_EQ(limiter.PeakAhead(clip, 0.95, 0.2, false), 0.1f);
     EXPECT_FLOAT_EQ(limiter.PeakAhead(clip, 0.95, 0.2, true), 0.9f);
-    auto unmade = std::make_shared<AudioClip>("later", 1000, 1000, [] {
-        return std::vector<float>(1000, 1.0f);
-    });
+    auto unmade = std::make_shared<AudioClip>("later", 1000, 1000,
+                                              [] { return std::vector<float>(1000, 1.0f); });
     EXPECT_FLOAT_EQ(limiter.PeakAhead(unmade, 0.0, 0.1, false), 0.0f) << "a silent run's clip";
 }
 
