@@ -5,6 +5,7 @@
 #include "support/chopper_ai_turret.h"
 #include "support/enemies_left.h"
 #include "support/flighter_ai_turret.h"
+#include "support/friendly_aircraft.h"
 #include "support/gui_scale.h"
 #include "support/gun_sound.h"
 #include "support/hit_indicator.h"
@@ -31,6 +32,7 @@ void RegisterSupportComponents() {
     registry.Add<ChopperAITurret>("ChopperAITurret");
     registry.Add<EnemiesLeft>("EnemiesLeft");
     registry.Add<FlighterAITurret>("FlighterAITurret");
+    registry.Add<FriendlyAircraft>("FriendlyAircraft");
     registry.Add<GuiScale>("GuiScale");
     registry.Add<GunSound>("GunSound");
     registry.Add<HitIndicator>("HitIndicator");

@@ -1,6 +1,5 @@
 #include "support/target_markers.h"
 
-#include "support/aircraft_kind.h"
 #include "support/hit_indicator.h"
 #include "support/hud_pen.h"
 #include "support/marker_layout.h"
@@ -57,6 +56,9 @@ Vec2 ScreenOf(const Camera& camera, Vec3 point, float height, float& depth) {
 void TargetMarkers::Describe(Fields& f) {
     Behaviour::Describe(f);
     GUNNER_FIELD(f, enemyTag);
+    GUNNER_FIELD(f, friendlyTag);
+    GUNNER_FIELD(f, friendlyColor);
+    GUNNER_FIELD(f, sightRadius);
     GUNNER_FIELD(f, arrowTexture);
     GUNNER_FIELD(f, leadTexture);
     GUNNER_FIELD(f, markerColor);
@@ -111,10 +113,29 @@ void TargetMarkers::OnFrame() {
         }
     }
     Track();
-    if (const Camera* camera = Camera::Main(world())) {
+    const Camera* camera = Camera::Main(world());
+    Identify(camera);
+    if (camera) {
         ChooseFocus(*camera);
     } else {
         focus_ = -1;
+    }
+}
+
+void TargetMarkers::Identify(const Camera* camera) {
+    const float w = static_cast<float>(world().screen().width);
+    const float h = static_cast<float>(world().screen().height);
+    const float reach =
+        sightRadius * HudPen::ScaleFor(world().screen().width, world().screen().height);
+    for (Target& t : targets_) {
+        bool inSight = false;
+        if (camera) {
+            float depth = 0;
+            const Vec2 at = ScreenOf(*camera, t.position, h, depth);
+            inSight = depth > camera->nearClipPlane &&
+                      glm::distance(at, Vec2(w * 0.5f, h * 0.5f)) <= reach;
+        }
+        Identification::Observe(t.sighting, t.distance, inSight, deltaTime());
     }
 }
 
@@ -129,15 +150,23 @@ void TargetMarkers::Track() {
         }
     }
     std::vector<Target> seen;
-    for (GameObject* aircraft : world().FindAllWithTag(enemyTag)) {
+    std::vector<GameObject*> aircraftInSky = world().FindAllWithTag(enemyTag);
+    const std::size_t enemies = aircraftInSky.size();
+    for (GameObject* friendly : world().FindAllWithTag(friendlyTag)) {
+        aircraftInSky.push_back(friendly);
+    }
+    for (std::size_t k = 0; k < aircraftInSky.size(); ++k) {
+        GameObject* aircraft = aircraftInSky[k];
         if (!aircraft->activeInHierarchy()) {
             continue;
         }
         Target t;
         t.aircraft = aircraft;
+        t.friendly = k >= enemies;
         t.position = aircraft->transform().position();
         if (const auto found = last.find(aircraft); found != last.end()) {
             const Target& before = *found->second;
+            t.sighting = before.sighting;
             if (dt > 0) {
                 const Vec3 measured = (t.position - before.position) / dt;
                 t.velocity =
@@ -162,6 +191,9 @@ void TargetMarkers::Track() {
         if (flight) {
             t.lead = LeadPoint(*flight, muzzle, t.position, t.velocity, dt);
         }
+        if (t.identity() == Identity::Friendly) {
+            continue;
+        }
         if (nearest_ < 0 || t.distance < targets_[static_cast<std::size_t>(nearest_)].distance) {
             nearest_ = static_cast<int>(i);
         }
@@ -175,7 +207,7 @@ void TargetMarkers::ChooseFocus(const Camera& camera) {
     const Vec3 ahead = camera.transform().forward();
     for (std::size_t i = 0; i < targets_.size(); ++i) {
         const Target& t = targets_[i];
-        if (!t.lead) {
+        if (!t.lead || t.identity() == Identity::Friendly) {
             continue;
         }
         const float facing = glm::dot(Normalized(t.position - eye), ahead);
@@ -269,8 +301,12 @@ void TargetMarkers::OnGui() {
     for (const std::size_t i : order) {
         const Target& t = targets_[i];
         const bool isNearest = static_cast<int>(i) == nearest_;
-        const bool labelled = isNearest || static_cast<int>(i) == focus_;
-        const Color color = isNearest ? nearestColor : markerColor;
+        const bool labelled =
+            isNearest || static_cast<int>(i) == focus_ || t.identity() == Identity::Friendly;
+        const Identity identity = t.identity();
+        const Color color = identity == Identity::Friendly ? friendlyColor
+                            : isNearest                    ? nearestColor
+                                                           : markerColor;
         float depth = 0;
         const Vec2 at = ScreenOf(*camera, t.position, h, depth);
         const float margin = 4 * ui;
@@ -289,7 +325,7 @@ void TargetMarkers::OnGui() {
             }
             std::string caption = Metres(t.distance);
             if (t.aircraft) {
-                caption = std::string(AircraftKind(*t.aircraft)) + "  " + caption;
+                caption = Identification::Name(identity, *t.aircraft) + "  " + caption;
             }
             const float font = isNearest ? fontSize + 1 : fontSize;
             if (const auto place =

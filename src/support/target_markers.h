@@ -1,14 +1,17 @@
 #pragma once
 
-// Aim aids over the battle: a bracket with its distance on every enemy aircraft on screen, an
+// Aim aids over the battle: a bracket with its distance on every aircraft on screen, an
 // arrow at the screen's edge toward every one off screen (behind the gun too), the nearest one
 // set apart in colour and size, and a lead reticle on the aircraft nearest the crosshair:
 // where to aim the gun in hand so that its rounds, at their real speed, meet it. Aircraft
 // velocities are read from their motion over the last frames. Labels and arrows keep out of
 // the HUD's panels (the radar, the empty gun's hint and the `panels` beside the aids, while
 // shown), labels off the crosshair and off each other; brackets lose the arms that would
-// cross a panel.
+// cross a panel. An aircraft is named "Unknown" until it is identified (identification.h),
+// then by its type, or "Friendly" in the friendly colour; a friendly aircraft, once known, is
+// always labelled, never the nearest target, and gets no lead reticle.
 
+#include "support/identification.h"
 #include "support/lead_solver.h"
 
 #include "platform/core/behaviour.h"
@@ -32,11 +35,16 @@ class RadarSystem;
 class TargetMarkers : public engine::Behaviour {
 public:
     std::string enemyTag = "Enemy";
+    std::string friendlyTag = "Friendly";
     // Pictures drawn white and tinted: the arrow points up, the reticle is centred.
     engine::AssetRef<engine::Texture> arrowTexture;
     engine::AssetRef<engine::Texture> leadTexture;
     engine::Color markerColor{0.92f, 0.96f, 1.0f, 0.85f};
     engine::Color nearestColor{1.0f, 0.6f, 0.12f, 1};
+    engine::Color friendlyColor{0.35f, 0.85f, 1.0f, 0.95f};
+    // Layout pixels from the crosshair within which an aircraft is held in the sight (the
+    // sight's magnification shows in the screen, so this holds with it too).
+    float sightRadius = 60;
     engine::Color leadColor{0.4f, 1.0f, 0.5f, 0.95f};
     // Colour of the reticle while the crosshair lies on it: fire now.
     engine::Color onTargetColor{1.0f, 0.25f, 0.2f, 1};
@@ -68,9 +76,12 @@ public:
         // Where to aim the gun in hand; none out of its reach.
         std::optional<engine::Vec3> lead;
         bool tracked = false;
+        bool friendly = false;
+        Sighting sighting;
+        Identity identity() const { return Identification::Of(sighting, friendly); }
     };
 
-    // The enemy aircraft of the last frame step.
+    // The aircraft of the last frame step, enemy and friendly.
     const std::vector<Target>& targets() const { return targets_; }
     const Target* nearest() const;
     // The aircraft in front of the gun closest to the crosshair, whose lead reticle shows.
@@ -88,6 +99,8 @@ private:
     void Track();
     std::optional<RoundFlight> GunFlight(engine::Vec3& muzzle) const;
     void ChooseFocus(const engine::Camera& camera);
+    // Who is held in the sight, and what can be told of each.
+    void Identify(const engine::Camera* camera);
     // The HUD's panels and crosshair as they show now.
     MarkerLayout Layout(float ui);
 
