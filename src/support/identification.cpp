@@ -22,12 +22,12 @@ Identity Identification::Of(const Sighting& sighting, bool friendly) {
 
 std::string Identification::Name(Identity identity, const engine::GameObject& aircraft) {
     switch (identity) {
-    case Identity::Unknown:
-        return "Unknown";
-    case Identity::Friendly:
-        return "Friendly";
-    case Identity::Enemy:
-        break;
+        case Identity::Unknown:
+            return "Unknown";
+        case Identity::Friendly:
+            return "Friendly";
+        case Identity::Enemy:
+            break;
     }
     return std::string(AircraftKind(aircraft));
 }

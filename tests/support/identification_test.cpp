@@ -1,5 +1,5 @@
-#include "support/friendly_aircraft.h"
 #include "support/identification.h"
+#include "support/friendly_aircraft.h"
 #include "support/target_markers.h"
 
 #include "aircraft/ai_fligther.h"
@@ -48,15 +48,15 @@ TEST_P(IdentificationRule, KnownOnlyNearOrAfterASecondInTheSight) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IdentificationRule,
-    ::testing::Values(
-        Watch{"FarAway", 1200, false, 5, false, game::Identity::Unknown},
-        Watch{"FarFriendly", 1200, false, 5, true, game::Identity::Unknown},
-        Watch{"JustInside700m", 699, false, kDt, false, game::Identity::Enemy},
-        Watch{"FriendlyInside700m", 650, false, kDt, true, game::Identity::Friendly},
-        Watch{"JustOutside700m", 701, false, 3, false, game::Identity::Unknown},
-        Watch{"HeldHalfASecond", 1500, true, 0.5f, false, game::Identity::Unknown},
-        Watch{"HeldASecond", 1500, true, 1.0f, false, game::Identity::Enemy},
-        Watch{"FriendlyHeldASecond", 1500, true, 1.0f, true, game::Identity::Friendly}),
+    ::testing::Values(Watch{"FarAway", 1200, false, 5, false, game::Identity::Unknown},
+                      Watch{"FarFriendly", 1200, false, 5, true, game::Identity::Unknown},
+                      Watch{"JustInside700m", 699, false, kDt, false, game::Identity::Enemy},
+                      Watch{"FriendlyInside700m", 650, false, kDt, true, game::Identity::Friendly},
+                      Watch{"JustOutside700m", 701, false, 3, false, game::Identity::Unknown},
+                      Watch{"HeldHalfASecond", 1500, true, 0.5f, false, game::Identity::Unknown},
+                      Watch{"HeldASecond", 1500, true, 1.0f, false, game::Identity::Enemy},
+                      Watch{"FriendlyHeldASecond", 1500, true, 1.0f, true,
+                            game::Identity::Friendly}),
     [](const auto& c) { return std::string(c.param.what); });
 
 TEST(IdentificationRule, ABrokenHoldStartsAgainAndAKnownAircraftStaysKnown) {
@@ -75,7 +75,8 @@ TEST(IdentificationRule, ABrokenHoldStartsAgainAndAKnownAircraftStaysKnown) {
     }
     ASSERT_EQ(Identification::Of(sighting, false), game::Identity::Enemy);
     Identification::Observe(sighting, 3000, false, kDt);
-    EXPECT_EQ(Identification::Of(sighting, false), game::Identity::Enemy) << "it flew off, still known";
+    EXPECT_EQ(Identification::Of(sighting, false), game::Identity::Enemy)
+        << "it flew off, still known";
 }
 
 // The markers over a sky with an enemy fighter and our patrol plane, both 1000 m out.
@@ -122,7 +123,7 @@ struct Sky {
 
 TEST(IdentificationInTheSky, TheAircraftInTheCrosshairIsNamedAfterASecondTheOtherStaysUnknown) {
     Sky sky;
-    sky.fighter.transform().SetPosition({0, 0, 1000});    // in the crosshair
+    sky.fighter.transform().SetPosition({0, 0, 1000});   // in the crosshair
     sky.patrol.transform().SetPosition({400, 0, 1000});  // on screen, well off it
     sky.Run(0.5f);
     EXPECT_EQ(sky.Of(sky.fighter).identity(), game::Identity::Unknown);
