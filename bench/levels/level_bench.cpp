@@ -1,5 +1,6 @@
-// Each level played headless by the autoplay for two minutes of game time with a fixed seed,
-// timed on the wall clock: how many times faster than real time the game runs.
+// Each level played on its own, headless, by the autoplay with a fixed seed until it is cleared
+// or lost or two minutes of game time have passed, timed on the wall clock: how many times
+// faster than real time the game runs.
 
 #include "app/game_runner.h"
 #include "platform/core/world.h"
@@ -22,6 +23,9 @@ constexpr int kLevels = 5;
 constexpr double kGameSeconds = 120;
 constexpr double kFrameTime = 1 / 60.0;
 
+// Game seconds each level ran before it ended or the cap stopped it.
+std::map<int, double> gameSeconds;
+
 std::filesystem::path DataDir() {
     return std::filesystem::temp_directory_path() /
            ("gunner-level-bench-" + std::to_string(getpid()));
@@ -32,6 +36,7 @@ void Level(benchmark::State& state, int level) {
         app::RunOptions options;
         options.headless = true;
         options.autoplay = true;
+        options.oneLevel = true;
         options.scene = level;
         options.seconds = kGameSeconds;
         options.dt = kFrameTime;
@@ -50,8 +55,9 @@ void Level(benchmark::State& state, int level) {
         runner.Finish();
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        state.counters["game_s"] =
+        gameSeconds[level] =
             static_cast<double>(runner.world().clock().tickCount()) * engine::Clock::kTick;
+        state.counters["game_s"] = gameSeconds[level];
     }
 }
 
@@ -94,12 +100,15 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::filesystem::remove_all(DataDir());
 
-    std::printf("\n%g s of game time each, autoplay, seed 1 (fastest of 3 runs, wall time):\n",
-                kGameSeconds);
+    std::printf(
+        "\nEach level alone, at most %g s of game time, autoplay, seed 1 (fastest of 3 runs, "
+        "wall time):\n",
+        kGameSeconds);
     for (int level = 1; level <= kLevels; ++level) {
         const auto at = notes.fastest.find(Name(level));
         if (at != notes.fastest.end() && at->second > 0) {
-            std::printf("level %d: %.0f\u00d7 real time\n", level, kGameSeconds / at->second);
+            std::printf("level %d: %.0f s of game in %.2f s, %.0f\u00d7 real time\n", level,
+                        gameSeconds[level], at->second, gameSeconds[level] / at->second);
         }
     }
     return 0;

@@ -106,7 +106,8 @@ bool GameRunner::Start() {
     }
     if (options_.autoplay) {
         autoplay_ = std::make_unique<Autoplay>(
-            AutoplaySkillFromName(options_.autoplaySkill).value_or(AutoplaySkill::Expert));
+            AutoplaySkillFromName(options_.autoplaySkill).value_or(AutoplaySkill::Expert),
+            options_.seed);
     }
     if (!options_.record.empty()) {
         recordingHeader_ = SessionHeader(options_, world.screen().width, world.screen().height);

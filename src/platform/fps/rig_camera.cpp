@@ -36,10 +36,15 @@ void RigCamera::OnStart() {
 }
 
 float RigCamera::KeySpeedAfter(float heldFor) const {
-    if (keyRampTime <= 0 || heldFor >= keyRampTime) {
+    const float slowest = std::min(keySpeedMin, keySpeed);
+    const float ramped = heldFor - std::max(keyFineTime, 0.0f);
+    if (ramped < 0) {
+        return slowest;
+    }
+    if (keyRampTime <= 0 || ramped >= keyRampTime) {
         return keySpeed;
     }
-    return Lerp(std::min(keySpeedMin, keySpeed), keySpeed, std::max(heldFor, 0.0f) / keyRampTime);
+    return Lerp(slowest, keySpeed, ramped / keyRampTime);
 }
 
 void RigCamera::OnFrame() {
@@ -99,6 +104,7 @@ void RigCamera::Describe(Fields& f) {
     GUNNER_FIELD(f, swipeSensitivity);
     GUNNER_FIELD(f, keySpeedMin);
     GUNNER_FIELD(f, keySpeed);
+    GUNNER_FIELD(f, keyFineTime);
     GUNNER_FIELD(f, keyRampTime);
     GUNNER_FIELD(f, invertPitch);
     GUNNER_FIELD(f, padSpeed);

@@ -7,9 +7,10 @@
 // turn it with Turn or AimAt. Nothing aims while game time is stopped.
 //
 // A drag across the whole height of the screen turns `dragSensitivity` degrees, whatever the
-// screen's resolution. An aim key held down turns at `keySpeedMin` degrees a second at first,
-// for fine aim, and speeds up to `keySpeed` over `keyRampTime` seconds while it is held. A
-// pad's stick turns up to `padSpeed` degrees a second.
+// screen's resolution. An aim key held down turns at `keySpeedMin` degrees a second for its
+// first `keyFineTime` seconds, so a tap nudges the aim by a degree or so, then speeds up to
+// `keySpeed` over `keyRampTime` seconds while it is held. A pad's stick turns up to `padSpeed`
+// degrees a second.
 
 #include "platform/core/behaviour.h"
 
@@ -28,7 +29,8 @@ public:
     float dragSensitivity = 100;   // degrees per screen height of mouse drag
     float swipeSensitivity = 100;  // degrees per screen height of touch swipe
     float keySpeedMin = 30;        // degrees per second when an aim key goes down
-    float keySpeed = 90;           // degrees per second once it has been held `keyRampTime`
+    float keySpeed = 90;           // degrees per second once the ramp is over
+    float keyFineTime = 0;         // seconds an aim key turns at keySpeedMin before the ramp
     float keyRampTime = 0.5f;
     bool invertPitch = false;
     float padSpeed = 160;  // degrees per second with a stick held over to its rim

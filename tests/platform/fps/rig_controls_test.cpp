@@ -262,27 +262,43 @@ TEST_F(RigControls, ADragTurnsTheSameShareOfTheViewOnEveryScreen) {
 
 TEST_F(RigControls, AnAimKeyStartsSlowForFineAimAndSpeedsUpWhileHeld) {
     RigCamera& cam = *rig.camera;
-    bool held = true;
-    Feed(world, [&](Input& in) { in.SetKey(Key::Right, held); });
-    Run(1);
-    const float firstFrame = cam.yaw;
-    EXPECT_LT(firstFrame, 1.5f * cam.keySpeedMin * kDt);
-    Run(59);
-    // One second: the ramp's mean speed over its time, then full speed.
-    const float expected = 0.5f * (cam.keySpeedMin + cam.keySpeed) * cam.keyRampTime +
-                           cam.keySpeed * (1 - cam.keyRampTime);
-    EXPECT_NEAR(cam.yaw, expected, 0.5f);
-    const float before = cam.yaw;
-    Run(1);
-    EXPECT_NEAR(cam.yaw - before, cam.keySpeed * kDt, 1e-3f);
+    for (const float fine : {0.0f, 0.15f}) {
+        cam.keyFineTime = fine;
+        cam.yaw = 0;
+        cam.Turn(0, 0);
+        bool held = true;
+        Feed(world, [&](Input& in) { in.SetKey(Key::Right, held); });
+        Run(1);
+        const float firstFrame = cam.yaw;
+        EXPECT_LT(firstFrame, 1.5f * cam.keySpeedMin * kDt) << fine;
+        if (fine > 0) {
+            // A tap within the fine time turns at the slowest speed throughout.
+            Run(5);
+            EXPECT_NEAR(cam.yaw, cam.keySpeedMin * 6 * kDt, 1e-3f) << fine;
+            Run(54);
+        } else {
+            Run(59);
+        }
+        // One second: the fine time at the slowest speed, the ramp's mean speed over its time,
+        // then full speed.
+        const float expected = cam.keySpeedMin * fine +
+                               0.5f * (cam.keySpeedMin + cam.keySpeed) * cam.keyRampTime +
+                               cam.keySpeed * (1 - fine - cam.keyRampTime);
+        EXPECT_NEAR(cam.yaw, expected, 0.5f) << fine;
+        const float before = cam.yaw;
+        Run(1);
+        EXPECT_NEAR(cam.yaw - before, cam.keySpeed * kDt, 1e-3f) << fine;
 
-    // Let go and pressed again: slow again. So is the other way at once.
-    held = false;
-    Run(1);
-    held = true;
-    const float again = cam.yaw;
-    Run(1);
-    EXPECT_NEAR(cam.yaw - again, firstFrame, 1e-4f);
+        // Let go and pressed again: slow again. So is the other way at once.
+        held = false;
+        Run(1);
+        held = true;
+        const float again = cam.yaw;
+        Run(1);
+        EXPECT_NEAR(cam.yaw - again, firstFrame, 1e-4f) << fine;
+        held = false;
+        Run(1);
+    }
 }
 
 TEST_F(RigControls, FiringAnEmptyGunWieldsTheOneWithAmmunition) {
