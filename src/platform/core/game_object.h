@@ -81,6 +81,7 @@ public:
 
 private:
     friend class World;
+    friend class TagIndex;
 
     // Visits components of T depth first; `visit` returns false to stop.
     template <class T, class Visit>
@@ -96,6 +97,7 @@ private:
     bool inWorld_ = false;  // registered with the world's lists
     World* world_;
     std::uint64_t serial_ = 0;
+    std::size_t tagSlot_ = 0;  // its place in the world's list of its tag
     // The template whose pool the tree under this root goes back to (see World::ClonePooled),
     // and whether this object is on its way there.
     const Blueprint* pooledFrom_ = nullptr;

@@ -30,6 +30,7 @@
 #include "platform/core/key_bindings.h"
 #include "platform/core/random.h"
 #include "platform/core/sequence.h"
+#include "platform/core/tag_index.h"
 #include "platform/core/timers.h"
 
 #include <functional>
@@ -139,7 +140,8 @@ public:
     void Clear();
 
     // The first active object with the tag; all of them in creation order; their number.
-    // The cost follows the number of objects carrying the tag, not the scene's size.
+    // The cost follows the number of objects carrying the tag, not the scene's size (but for
+    // "Untagged", which no list keeps: those searches look at every object).
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
     int CountWithTag(std::string_view tag) const;
@@ -234,6 +236,8 @@ private:
     void ResumeSequences();
     void Resume(RunningSequence& running);
     void StopSequencesOf(const GameObject& object);
+    // The active objects without a tag, in creation order.
+    std::vector<GameObject*> ActiveUntagged() const;
 
     Clock clock_;
     Input input_;
@@ -245,7 +249,7 @@ private:
     std::unique_ptr<SceneLoader> scenes_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
+    TagIndex tags_;
     std::vector<Behaviour*> behaviours_;
     std::vector<Behaviour*> pendingStarts_;
     std::vector<Ref<GameObject>> removals_;

@@ -6,13 +6,34 @@ namespace engine {
 
 // Finding objects by tag, name or path.
 
-GameObject* World::FindWithTag(std::string_view tag) const {
-    auto it = tagged_.find(std::string(tag));
-    if (it == tagged_.end()) {
-        return nullptr;
+namespace {
+
+bool Found(const GameObject* o) {
+    return o && o->activeInHierarchy();
+}
+
+}  // namespace
+
+std::vector<GameObject*> World::ActiveUntagged() const {
+    std::vector<GameObject*> found;
+    for (const auto& object : objects_) {
+        if (object->inWorld_ && object->activeInHierarchy() &&
+            object->tag() == TagIndex::kUntagged) {
+            found.push_back(object.get());
+        }
     }
-    for (GameObject* o : it->second) {
-        if (o->activeInHierarchy()) {
+    std::sort(found.begin(), found.end(),
+              [](const GameObject* a, const GameObject* b) { return a->serial() < b->serial(); });
+    return found;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    if (tag == TagIndex::kUntagged) {
+        const std::vector<GameObject*> untagged = ActiveUntagged();
+        return untagged.empty() ? nullptr : untagged.front();
+    }
+    for (GameObject* o : tags_.Of(tag)) {
+        if (Found(o)) {
             return o;
         }
     }
@@ -20,25 +41,24 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 }
 
 std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
+    if (tag == TagIndex::kUntagged) {
+        return ActiveUntagged();
+    }
     std::vector<GameObject*> found;
-    auto it = tagged_.find(std::string(tag));
-    if (it != tagged_.end()) {
-        for (GameObject* o : it->second) {
-            if (o->activeInHierarchy()) {
-                found.push_back(o);
-            }
+    for (GameObject* o : tags_.Of(tag)) {
+        if (Found(o)) {
+            found.push_back(o);
         }
     }
     return found;
 }
 
 int World::CountWithTag(std::string_view tag) const {
-    auto it = tagged_.find(std::string(tag));
-    if (it == tagged_.end()) {
-        return 0;
+    if (tag == TagIndex::kUntagged) {
+        return static_cast<int>(ActiveUntagged().size());
     }
-    return static_cast<int>(std::count_if(it->second.begin(), it->second.end(),
-                                          [](GameObject* o) { return o->activeInHierarchy(); }));
+    const std::vector<GameObject*>& tagged = tags_.Of(tag);
+    return static_cast<int>(std::count_if(tagged.begin(), tagged.end(), Found));
 }
 
 GameObject* World::Find(std::string_view nameOrPath) const {

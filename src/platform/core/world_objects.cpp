@@ -71,7 +71,7 @@ void World::Register(GameObject& object) {
     object.world_ = this;
     object.serial_ = nextSerial_++;
     object.inWorld_ = true;
-    tagged_[object.tag()].push_back(&object);
+    tags_.Add(object);
     for (const auto& c : object.components()) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
             behaviours_.push_back(b);
@@ -130,16 +130,7 @@ void World::Disable(Component& c) {
 }
 
 void World::OnTagChanged(GameObject& object, const std::string& oldTag) {
-    auto it = tagged_.find(oldTag);
-    if (it != tagged_.end()) {
-        std::erase(it->second, &object);
-    }
-    // Keep creation order within the tag so searches are repeatable.
-    auto& list = tagged_[object.tag()];
-    auto at = std::lower_bound(list.begin(), list.end(), &object, [](GameObject* a, GameObject* b) {
-        return a->serial() < b->serial();
-    });
-    list.insert(at, &object);
+    tags_.Retag(object, oldTag);
 }
 
 void World::OnActivationChanged(GameObject& object) {

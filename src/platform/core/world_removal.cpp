@@ -76,10 +76,7 @@ void World::RemoveNow(GameObject& object) {
     for (GameObject* o : tree) {
         o->inWorld_ = false;
         o->removalPending_ = true;
-        auto it = tagged_.find(o->tag());
-        if (it != tagged_.end()) {
-            std::erase(it->second, o);
-        }
+        tags_.Remove(*o);
         for (auto& c : o->components_) {
             c->CutLifeline();
         }

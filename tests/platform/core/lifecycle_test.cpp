@@ -242,4 +242,38 @@ TEST_F(Lifecycle, TagSearchSeesOnlyActiveObjectsInCreationOrder) {
     EXPECT_EQ(world.FindWithTag("Enemy"), nullptr);
 }
 
+// Removals leave gaps that later searches, tag changes and the closing-up must all step over:
+// a crowd removed out of order, one retagged back in, and the untagged counted apart.
+TEST_F(Lifecycle, TagSearchKeepsCreationOrderThroughRemovalsAndRetagging) {
+    std::vector<GameObject*> enemies;
+    for (int i = 0; i < 12; ++i) {
+        GameObject& o = world.CreateObject("e" + std::to_string(i));
+        o.SetTag("Enemy");
+        enemies.push_back(&o);
+    }
+    GameObject& plain = world.CreateObject("plain");
+    for (int i : {1, 4, 5, 7, 8, 10, 11}) {  // more than half: the list closes up
+        world.Destroy(*enemies[i]);
+    }
+    world.ServeRemovals();
+    enemies[2]->SetTag("Scene");
+    enemies[2]->SetTag("Enemy");  // back in, at its place by creation order
+    const std::vector<GameObject*> left{enemies[0], enemies[2], enemies[3], enemies[6], enemies[9]};
+    EXPECT_EQ(world.FindAllWithTag("Enemy"), left);
+    EXPECT_EQ(world.CountWithTag("Enemy"), 5);
+    world.Destroy(*enemies[0]);
+    world.ServeRemovals();
+    EXPECT_EQ(world.FindWithTag("Enemy"), enemies[2]);
+    GameObject& late = world.CreateObject("late");
+    late.SetTag("Enemy");
+    EXPECT_EQ(world.FindAllWithTag("Enemy").back(), &late);
+
+    EXPECT_EQ(world.FindAllWithTag("Untagged"), (std::vector<GameObject*>{&plain}));
+    EXPECT_EQ(world.FindWithTag("Untagged"), &plain);
+    enemies[3]->SetTag("Untagged");
+    EXPECT_EQ(world.CountWithTag("Untagged"), 2);
+    EXPECT_EQ(world.FindWithTag("Untagged"), enemies[3]);
+    EXPECT_EQ(world.CountWithTag("Nobody"), 0);
+}
+
 }  // namespace
