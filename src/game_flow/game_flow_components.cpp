@@ -9,9 +9,12 @@
 #include "game_flow/on_game_manager.h"
 #include "game_flow/options_opener.h"
 #include "game_flow/options_screen.h"
+#include "game_flow/panel_opener.h"
 #include "game_flow/play_shortcuts.h"
 #include "game_flow/result_notes.h"
 #include "game_flow/sink_on_defeat.h"
+#include "game_flow/survival_director.h"
+#include "game_flow/survival_panel.h"
 
 #include "platform/core/component_type.h"
 
@@ -31,6 +34,9 @@ void RegisterGameFlowComponents() {
     registry.Add<DifficultyEffects>("DifficultyEffects");
     registry.Add<ResultNotes>("ResultNotes");
     registry.Add<MedalShelf>("MedalShelf");
+    registry.Add<SurvivalDirector>("SurvivalDirector");
+    registry.Add<SurvivalPanel>("SurvivalPanel");
+    registry.Add<PanelOpener>("PanelOpener");
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game_flow/manager_base.h"
 
 #include "game_flow/briefing_texts.h"
+#include "game_flow/menu_panel.h"
 #include "game_flow/options_screen.h"
 #include "mission/global_setting_info.h"
 #include "support/radar_system.h"
@@ -89,6 +90,7 @@ void ManagerBase::Describe(Fields& f) {
     GUNNER_FIELD(f, ammoLabels);
     GUNNER_FIELD(f, timeLabels);
     GUNNER_FIELD(f, levelLabels);
+    GUNNER_FIELD(f, resultReaders);
     GUNNER_FIELD(f, totalEnemyCount);
     GUNNER_FIELD(f, enemiesCount);
     GUNNER_FIELD(f, elapsedTime);
@@ -136,7 +138,7 @@ void ManagerBase::DescribeMethods(MethodTable& m) {
 bool ManagerBase::BackPressed() const {
     const Input& in = input();
     return (in.GetKeyDown(Key::Escape) || in.GetPadButtonDown(PadButton::B)) &&
-           !OptionsScreen::Showing();
+           !OptionsScreen::Showing() && !MenuPanel::AnyShowing();
 }
 
 void ManagerBase::Open(const Ref<GameObject>& panel) {

@@ -99,6 +99,8 @@ public:
     std::vector<engine::Ref<engine::Label>> ammoLabels;
     std::vector<engine::Ref<engine::Label>> timeLabels;
     std::vector<engine::Ref<engine::Label>> levelLabels;
+    // Told "OnResultShown" as soon as a result panel's labels are filled, to add their own.
+    std::vector<engine::Ref<engine::GameObject>> resultReaders;
     std::int32_t totalEnemyCount = 0;
     std::int32_t enemiesCount = 0;
     float elapsedTime = 0;

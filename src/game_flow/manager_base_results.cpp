@@ -47,6 +47,11 @@ void ManagerBase::FillResultLabels() {
         SetTextAll(timeLabels, i, "Time: " + std::to_string(seconds) + " s");
         SetTextAll(levelLabels, i, "Level " + std::to_string(currentWave));
     }
+    for (const Ref<GameObject>& reader : resultReaders) {
+        if (reader) {
+            reader->SendMessage("OnResultShown");
+        }
+    }
 }
 
 Sequence ManagerBase::OneWaveClear() {

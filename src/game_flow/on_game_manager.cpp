@@ -21,6 +21,7 @@ void OnGameManager::Describe(Fields& f) {
     GUNNER_FIELD(f, healthbar);
     f("counterEnabled", counter.enabled);
     f("counterCount", counter.count);
+    GUNNER_FIELD(f, endless);
 }
 
 void OnGameManager::OnCreate() {
@@ -62,7 +63,7 @@ void OnGameManager::OnFrame() {
     }
     MirrorMute(false);
     LockLevelButtons(GlobalSettingInfo::Level());
-    if (pause || currentWave > 5) {
+    if (pause || (currentWave > 5 && !endless)) {
         return;
     }
     const float h = m_Player ? m_Player->Health.Get() : 100.0f;
@@ -86,7 +87,7 @@ void OnGameManager::OnFrame() {
         counter.count = world().CountWithTag("Enemy");
     }
     enemiesCount = counter.count;
-    if (counter.enabled && counter.count == 0 && !OnGoingCleard) {
+    if (counter.enabled && counter.count == 0 && !OnGoingCleard && !endless) {
         OnGoingCleard = true;
         StartSequence(OneWaveClear());
     }

@@ -24,6 +24,9 @@ public:
 
     engine::Ref<engine::Slider> healthbar;
     Counter counter;
+    // A level that never clears (survival): the HUD and the failure run as in any level, past
+    // the five levels' numbers too, and an empty sky ends nothing.
+    bool endless = false;
 
     static inline engine::Ref<OnGameManager> instance;
 

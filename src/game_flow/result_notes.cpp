@@ -1,6 +1,7 @@
 #include "game_flow/result_notes.h"
 
 #include "combat/hit_notices.h"
+#include "game_flow/label_texts.h"
 #include "game_flow/on_game_manager.h"
 #include "game_flow/run_summary.h"
 #include "mission/difficulty.h"
@@ -13,18 +14,6 @@ namespace game {
 
 using namespace engine;
 
-namespace {
-
-void SetTexts(const std::vector<Ref<Label>>& labels, const std::string& text) {
-    for (const Ref<Label>& label : labels) {
-        if (label) {
-            label->text = text;
-        }
-    }
-}
-
-}  // namespace
-
 void ResultNotes::Describe(Fields& f) {
     Behaviour::Describe(f);
     GUNNER_FIELD(f, difficultyLabels);
@@ -32,15 +21,13 @@ void ResultNotes::Describe(Fields& f) {
     GUNNER_FIELD(f, rulesLabels);
 }
 
-void ResultNotes::OnFrame() {
-    if (!noted_ && CurrentOutcome() != LevelOutcome::Playing) {
-        Note();
-    }
+void ResultNotes::DescribeMethods(MethodTable& m) {
+    m.Add("OnResultShown", &ResultNotes::OnResultShown);
 }
 
-void ResultNotes::Note() {
+void ResultNotes::OnResultShown() {
     const OnGameManager* manager = OnGameManager::instance.get();
-    if (!manager) {
+    if (noted_ || !manager) {
         return;
     }
     LevelRun run;
@@ -56,9 +43,12 @@ void ResultNotes::Note() {
     run.roundsOnTarget = HitNotices::Of(world()).roundsOnAircraft();
     noted_ = run;
 
+    SetTexts(difficultyLabels, DifficultyName(DifficultyInPlay::Get()));
+    if (manager->endless) {
+        return;  // no medals past the campaign's levels
+    }
     const int earned = MedalsFor(run);
     const int kept = MedalBook::Keep(run.level, earned);
-    SetTexts(difficultyLabels, DifficultyName(DifficultyInPlay::Get()));
     std::string medals = MedalStars(earned);
     if (kept != earned) {
         medals += "   best " + MedalStars(kept);

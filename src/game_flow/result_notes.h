@@ -2,7 +2,8 @@
 
 // What a level's result panels show beside the mission manager's labels: the difficulty
 // played, the medals this run earned with their rules, and the medals kept for the level. It
-// notes the run once, when the first result panel shows, and keeps its medals (MedalBook).
+// notes the run once, when the mission manager says the first result panel is filled
+// ("OnResultShown"), and keeps its medals (MedalBook).
 
 #include "game_flow/medals.h"
 
@@ -25,16 +26,14 @@ public:
     std::vector<engine::Ref<engine::Label>> rulesLabels;
 
     void Describe(engine::Fields& f) override;
+    static void DescribeMethods(engine::MethodTable& m);
+
+    void OnResultShown();
 
     // The run noted at the result; none while the level is in play.
     const std::optional<LevelRun>& noted() const { return noted_; }
 
-protected:
-    void OnFrame() override;
-
 private:
-    void Note();
-
     std::optional<LevelRun> noted_;
 };
 

@@ -112,6 +112,9 @@ TEST_P(Layout, MenusOptionsHudAndPauseFitTheScreen) {
         PressButton(menu.world(), "PlayButton");
         StepFrames(menu, 2);
         ExpectLaidOut(menu.world(), "level select");
+        PressButton(menu.world(), "LevelsSurvivalButton");
+        StepFrames(menu, 2);
+        ExpectLaidOut(menu.world(), "survival");
     }
     app::GameRunner level(Options(1));
     ASSERT_TRUE(level.Start());
