@@ -143,8 +143,7 @@ bool GameRunner::Start() {
 
     if (options_.scene && !replay_.scene && *options_.scene >= world.scenes().sceneCount()) {
         std::cerr << "gunner: --scene " << *options_.scene
-                  << ": expected a scene number (0 menu, 1-" << world.scenes().sceneCount() - 1
-                  << " levels)\n";
+                  << ": expected a scene number (0 menu, 1-5 levels, 6 survival)\n";
         startFailure_ = 2;
         return false;
     }

@@ -51,7 +51,8 @@ ParsedOptions ParseRunOptions(int argc, const char* const* argv) {
     cli.add_flag("--headless", o.headless, "No window and no audio device")
         ->disable_flag_override();
     std::string scene;
-    auto* sceneOption = cli.add_option("--scene", scene, "Start in scene N (0 menu, 1-5 levels)");
+    auto* sceneOption =
+        cli.add_option("--scene", scene, "Start in scene N (0 menu, 1-5 levels, 6 survival)");
     cli.add_option("--scene-file", o.sceneFile, "Start in this scene file");
     std::string frames;
     auto* framesOption = cli.add_option("--frames", frames, "Stop after N frames");
@@ -126,7 +127,7 @@ ParsedOptions ParseRunOptions(int argc, const char* const* argv) {
     if (*sceneOption) {
         const auto number = WholeNumber(scene, 0, kMaxSceneNumber);
         if (!number) {
-            return refuse("--scene", scene, "a scene number (0 menu, 1-5 levels)");
+            return refuse("--scene", scene, "a scene number (0 menu, 1-5 levels, 6 survival)");
         }
         o.scene = static_cast<int>(*number);
     }

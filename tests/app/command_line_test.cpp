@@ -34,8 +34,9 @@ TEST(CommandLine, HelpListsTheOptionsAndBadOptionsFailClearly) {
     const auto noScene = RunGunner({"--headless", "--scene", "9", "--frames", "2"});
     EXPECT_NE(noScene.exitCode, 0);
     EXPECT_EQ(noScene.exitCode, 2);
-    EXPECT_NE(noScene.output.find("--scene 9: expected a scene number (0 menu, 1-5 levels)"),
-              std::string::npos)
+    EXPECT_NE(
+        noScene.output.find("--scene 9: expected a scene number (0 menu, 1-5 levels, 6 survival)"),
+        std::string::npos)
         << noScene.output;
 }
 
@@ -135,7 +136,7 @@ TEST(CommandLine, NumbersThatAreNoNumbersOrDoNotFitAreRefusedClearly) {
 TEST(CommandLine, UnknownOptionsMissingValuesAndEmptyNamesExitWithTwo) {
     const std::vector<std::string> cases[] = {
         {"--bogus"},          {"--frames"},         {"--autoplay=master"},  {"--headless=7"},
-        {"--quiet=maybe"},    {"--scene", "6"},     {"--record", ""},       {"--dump-state", ""},
+        {"--quiet=maybe"},    {"--scene", "7"},     {"--record", ""},       {"--dump-state", ""},
         {"--screenshot", ""}, {"--scene-file", ""}, {"--input-script", ""}, {"--data-dir", ""},
     };
     for (const auto& arguments : cases) {

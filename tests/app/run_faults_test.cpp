@@ -195,9 +195,9 @@ const Fault kFaults[] = {
      "no active widget 'NoSuchButton' to click", 1},
     {"a scene the game does not have",
      [](const TempDir&) {
-         return std::vector<std::string>{"--scene", "6"};
+         return std::vector<std::string>{"--scene", "7"};
      },
-     "--scene 6: expected a scene number (0 menu, 1-5 levels)", 2},
+     "--scene 7: expected a scene number (0 menu, 1-5 levels, 6 survival)", 2},
     {"a value given to a flag",
      [](const TempDir&) { return std::vector<std::string>{"--headless=7"}; }, "headless", 2},
 };

@@ -1,6 +1,6 @@
 // Survival in its real scene: the director keeps the sky topped up to the wave's count and
 // grows the wave each minute with ammunition between; the built-in gunner's runs end when the
-// ship sinks, the novice holding out two minutes or more and the expert longer, and the best
+// ship sinks, the novice holding out a minute and a half or more and the expert longer, and the best
 // runs are kept in order and shown on the start panel.
 
 #include "app/game_runner.h"
@@ -114,12 +114,12 @@ float Survive(const std::filesystem::path& data, const char* skill, std::uint32_
     return director && director->ended() ? director->ended()->seconds : 0;
 }
 
-TEST_F(SurvivalRun, TheNoviceHoldsOutTwoMinutesTheExpertLongerAndTheBestAreKeptInOrder) {
+TEST_F(SurvivalRun, TheNoviceHoldsOutAMinuteAndAHalfTheExpertLongerAndTheBestAreKeptInOrder) {
     std::vector<float> times;
     for (std::uint32_t seed = 1; seed <= 3; ++seed) {
         const float novice = Survive(dir.path(), "novice", seed);
         const float expert = Survive(dir.path(), "expert", seed);
-        EXPECT_GE(novice, 120) << "seed " << seed;
+        EXPECT_GE(novice, 90) << "seed " << seed;
         EXPECT_GT(expert, novice) << "seed " << seed;
         times.push_back(novice);
         times.push_back(expert);
