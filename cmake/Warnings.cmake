@@ -35,6 +35,10 @@ target_include_directories(gunner_defaults INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_options(gunner_defaults INTERFACE -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 target_compile_definitions(gunner_defaults INTERFACE
     GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
+# Every build rounds each operation alike, so a recording replays the same on all of them: no
+# fused multiply-adds that one compiler makes where the other does not (GCC fuses across
+# statements by default wherever the target has FMA; clang within one).
+target_compile_options(gunner_defaults INTERFACE -ffp-contract=off)
 if(EMSCRIPTEN)
     # The game throws and catches; emscripten's libc++ has coroutines only in their experimental
     # form, which its clang calls deprecated; its inline JavaScript names arguments $0.

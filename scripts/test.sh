@@ -24,6 +24,9 @@ for config in normal sanitize; do
         status=1
     fi
 done
+# A recording made by one build replays to the same state on the other, both ways.
+echo "== replay across builds"
+bash tests/app/replay_across_builds.sh build/src/gunner build-sanitize/src/gunner || status=1
 # The readers of outside files, fuzzed for a short fixed time each in the sanitizer build.
 echo "== fuzz"
 bash scripts/fuzz.sh "${GUNNER_FUZZ_SECONDS:-20}" || status=1

@@ -3,6 +3,7 @@
 #include "app/autoplay.h"
 #include "app/data_dirs.h"
 #include "app/game_components.h"
+#include "app/loaded_libraries.h"
 #include "game_flow/run_summary.h"
 #include "mission/difficulty.h"
 
@@ -231,6 +232,7 @@ bool GameRunner::Step() {
 }
 
 bool GameRunner::Finish() {
+    KeepLoadedLibrariesForLeakReports();
     engine::World& world = *world_;
     bool written = true;
     if (!options_.dumpState.empty() && !engine::WriteStateDump(world, options_.dumpState)) {

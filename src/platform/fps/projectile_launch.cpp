@@ -13,8 +13,11 @@ GameObject* LaunchProjectile(World& world, const Template& projectile, const Tra
         return nullptr;
     }
     Random& r = world.random();
-    const Quat aim = muzzle.rotation() * Euler(r.Range(-spreadDegrees, spreadDegrees),
-                                               r.Range(-spreadDegrees, spreadDegrees), 0);
+    // Drawn one after the other: the order of a call's arguments is the compiler's choice, and
+    // a recording must replay alike on every build.
+    const float pitch = r.Range(-spreadDegrees, spreadDegrees);
+    const float yaw = r.Range(-spreadDegrees, spreadDegrees);
+    const Quat aim = muzzle.rotation() * Euler(pitch, yaw, 0);
     GameObject* round = world.ClonePooled(projectile, muzzle.position(), aim);
     if (!round) {
         return nullptr;
