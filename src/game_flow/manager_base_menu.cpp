@@ -2,13 +2,13 @@
 
 #include "mission/global_setting_info.h"
 
+#include "platform/core/json_text.h"
+#include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/url_opener.h"
 #include "platform/core/world.h"
 
 #include <nlohmann/json.hpp>
-
-#include <fstream>
 
 namespace game {
 
@@ -47,11 +47,13 @@ void ManagerBase::ReadLinkSettings(std::string* privacy) {
     if (file.empty()) {
         return;
     }
-    std::ifstream in(file);
-    const auto links = nlohmann::json::parse(in, nullptr, false);
-    if (!links.is_object()) {
+    std::string problem;
+    const auto document = engine::ParseJsonFile(file, problem);
+    if (!document || !document->is_object()) {
+        engine::Log::Warning(file.string() + ": " + (document ? "expected an object" : problem));
         return;
     }
+    const nlohmann::json& links = *document;
     auto fill = [&](std::string& value, const char* key) {
         if (value.empty() && links.contains(key) && links[key].is_string()) {
             value = links[key].get<std::string>();

@@ -1,19 +1,23 @@
 #include "platform/ui/sprite_atlas.h"
 
+#include "platform/core/json_text.h"
 #include "platform/core/log.h"
+#include "platform/core/outside_file.h"
 #include "platform/core/resources.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
 std::shared_ptr<const SpriteAtlas> SpriteAtlas::Parse(const std::string& text, std::string& error) {
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object() || !document.contains("sprites") ||
+    const std::optional<nlohmann::json> parsed = ParseJsonText(text, error);
+    if (!parsed) {
+        return nullptr;
+    }
+    const nlohmann::json& document = *parsed;
+    if (!document.is_object() || !document.contains("sprites") ||
         !document["sprites"].is_object()) {
         error = "expected an object with \"sprites\"";
         return nullptr;
@@ -62,11 +66,10 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::For(Resources& resources, const 
     if (file.empty()) {
         Log::Warning("The texture " + texture.name() + " has no sprite table");
     } else {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
         std::string error;
-        atlas = Parse(text.str(), error);
+        if (const auto text = ReadOutsideFile(file, error)) {
+            atlas = Parse(*text, error);
+        }
         if (!atlas) {
             Log::Error(file.string() + ": " + error);
         }
