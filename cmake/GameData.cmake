@@ -32,7 +32,8 @@ endforeach()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${GUNNER_INSTALL_DATA_DIR})
 install(DIRECTORY ${GUNNER_TEXTURE_DIR} DESTINATION ${GUNNER_INSTALL_DATA_DIR}
     PATTERN .painted EXCLUDE
-    PATTERN icon.png EXCLUDE)
+    PATTERN icon.png EXCLUDE
+    PATTERN icon-*.png EXCLUDE)
 install(FILES ${PROJECT_SOURCE_DIR}/desktop/pacific-gunner.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${GUNNER_TEXTURE_DIR}/icon.png

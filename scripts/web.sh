@@ -13,7 +13,7 @@ prefix=$cache/prefix
 
 bash scripts/setup.sh emscripten chromium dpkg-dev python3 ninja-build cmake \
     libglm-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev libstb-dev \
-    fonts-dejavu-core nodejs
+    fonts-dejavu-core fonttools nodejs
 
 # emcc's optimiser needs Debian's JavaScript modules even when another node comes first on PATH.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
@@ -102,7 +102,9 @@ cmake -S . -B build-web -G Ninja \
     -DGUNNER_BUILD_TESTS=OFF -DGUNNER_BUILD_BENCH=OFF -DGUNNER_WEB_PREFIX="$prefix" >/dev/null
 cmake --build build-web -j "$jobs"
 total=0
-for f in build-web/index.html build-web/index.js build-web/index.wasm build-web/index.data; do
+# Everything a first visit fetches: the page, the game, its data, the offline files, the icons.
+for f in build-web/index.html build-web/index.js build-web/index.wasm build-web/index.data \
+    build-web/sw.js build-web/offline.json build-web/manifest.webmanifest build-web/icon-192.png build-web/icon-512.png; do
     size=$(gzip -9c "$f" | wc -c)
     total=$((total + size))
     printf '%-24s %9d bytes, %9d gzipped\n' "$f" "$(stat -c %s "$f")" "$size"

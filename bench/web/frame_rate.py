@@ -1,8 +1,13 @@
 #!/usr/bin/env python3
-"""Frames per second of level 5 (autoplay, seed 1, 800x480) in headless Chromium against the
-desktop build under Xvfb on the same machine, both uncapped by vsync.
+"""Frames per second of level 5 (autoplay, seed 1) in headless Chromium.
 
     bench/web/frame_rate.py BUILD_WEB_FOLDER NATIVE_BUILD_FOLDER [SECONDS]
+        at 800x480 against the desktop build under Xvfb on the same machine, both uncapped
+        by vsync
+    bench/web/frame_rate.py --phone BUILD_WEB_FOLDER [SECONDS]
+        a phone-class processor: the browser's CPU slowed 4 times, at 844x390 with device
+        scale 3 and touch; prints level 5's frame rate, and the time from a reload (files in
+        the browser's caches) to the menu's first frame
 """
 
 import os
@@ -15,23 +20,67 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
                                 "tests", "web"))
 from browser import Browser, PageServer  # noqa: E402
 
-LEVEL = ["--scene=5", "--seed=1", "--autoplay", "--window=800x480"]
+LEVEL = ["--scene=5", "--seed=1", "--autoplay"]
+DESKTOP_WINDOW = "--window=800x480"
+PHONE = {"width": 844, "height": 390, "deviceScaleFactor": 3, "mobile": True}
+PHONE_SLOWDOWN = float(os.environ.get("GUNNER_SLOWDOWN", 4))
 
 
-def web_rate(folder, seconds):
+def count_frames(browser, seconds):
+    browser.evaluate("window.framesSeen = 0; (function count() { window.framesSeen++; "
+                     "requestAnimationFrame(count); })()")
+    started = time.monotonic()
+    time.sleep(seconds)
+    frames = browser.evaluate("window.framesSeen")
+    return frames / (time.monotonic() - started)
+
+
+def started(browser):
+    browser.wait_for(lambda: browser.evaluate("document.getElementById('loading').hidden"),
+                     120, "started game")
+
+
+def web_rate(folder, seconds, query):
     server = PageServer(folder)
     browser = Browser(extra_args=("--disable-gpu-vsync", "--disable-frame-rate-limit"))
     try:
-        browser.open(server.url + "index.html?" + "&".join(a[2:] for a in LEVEL))
-        browser.wait_for(lambda: browser.evaluate("document.getElementById('loading').hidden"),
-                         120, "started game")
+        browser.open(server.url + "index.html?" + "&".join(a[2:] for a in query))
+        started(browser)
         time.sleep(2)  # past the level's first loading frames
-        browser.evaluate("window.framesSeen = 0; (function count() { window.framesSeen++; "
-                         "requestAnimationFrame(count); })()")
-        started = time.monotonic()
-        time.sleep(seconds)
-        frames = browser.evaluate("window.framesSeen")
-        return frames / (time.monotonic() - started)
+        return count_frames(browser, seconds)
+    finally:
+        browser.close()
+        server.close()
+
+
+def phone(folder, seconds):
+    server = PageServer(folder)
+    browser = Browser(width=PHONE["width"], height=PHONE["height"],
+                      extra_args=("--disable-gpu-vsync", "--disable-frame-rate-limit"))
+    try:
+        browser.call("Emulation.setDeviceMetricsOverride", session=True, **PHONE)
+        browser.call("Emulation.setTouchEmulationEnabled", session=True, enabled=True,
+                     maxTouchPoints=5)
+        browser.call("Emulation.setCPUThrottlingRate", session=True, rate=PHONE_SLOWDOWN)
+        # The first visit fills the caches; the second is timed.
+        for visit in range(2):
+            begun = time.monotonic()
+            browser.open(server.url + "index.html?seed=1")
+            browser.wait_for(lambda: browser.evaluate("document.getElementById('loading').hidden"),
+                             120, "menu")
+            first_menu = time.monotonic() - begun
+            time.sleep(1)
+        browser.open(server.url + "index.html?" + "&".join(a[2:] for a in LEVEL))
+        started(browser)
+        time.sleep(3)
+        fps = count_frames(browser, seconds)
+        detail = browser.evaluate("typeof Module.drawDetail === 'function' ? "
+                                  "Module.drawDetail() : ''")
+        canvas = browser.evaluate("canvas.width + 'x' + canvas.height")
+        print("phone (CPU / %g, %dx%d, scale %d): level 5 %.1f frames per second "
+              "(canvas %s%s); first menu frame %.2f s after a reload" % (
+                  PHONE_SLOWDOWN, PHONE["width"], PHONE["height"], PHONE["deviceScaleFactor"],
+                  fps, canvas, ", 3D view " + detail if detail else "", first_menu))
     finally:
         browser.close()
         server.close()
@@ -43,18 +92,22 @@ def native_rate(build, seconds):
         data = tempfile.mkdtemp(prefix="gunner-bench-")
         started = time.monotonic()
         subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1024x768x24",
-                        os.path.join(build, "src", "gunner"), *LEVEL, "--frames=%d" % frames,
-                        "--data-dir=" + data], check=True, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL, env={**os.environ, "vblank_mode": "0"})
+                        os.path.join(build, "src", "gunner"), *LEVEL, DESKTOP_WINDOW,
+                        "--frames=%d" % frames, "--data-dir=" + data], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       env={**os.environ, "vblank_mode": "0"})
         return time.monotonic() - started
     short, extra = 60, int(60 * seconds)
     return extra / (run(short + extra) - run(short))
 
 
 def main():
+    if sys.argv[1] == "--phone":
+        phone(sys.argv[2], float(sys.argv[3]) if len(sys.argv) > 3 else 10)
+        return
     web, native = sys.argv[1], sys.argv[2]
     seconds = float(sys.argv[3]) if len(sys.argv) > 3 else 10
-    web_fps = web_rate(web, seconds)
+    web_fps = web_rate(web, seconds, LEVEL + [DESKTOP_WINDOW])
     native_fps = native_rate(native, seconds)
     print("level 5 frames per second: browser %.1f, desktop %.1f (browser/desktop %.2f)" % (
         web_fps, native_fps, web_fps / native_fps))

@@ -1,8 +1,10 @@
 #pragma once
 
-// The game in a web page. A headless run (the page's tests) runs to its end at once; a windowed
-// one starts, then takes one step for each frame the browser paints and finishes when the run
-// ends, exactly as the desktop loop does.
+// The game in a web page. A windowed run starts, then takes one step for each frame the browser
+// paints and finishes when the run ends, exactly as the desktop loop does; it tells the page
+// when its first frame is drawn. A headless run (the page's tests) steps in slices of a few
+// milliseconds with the page's own work between them, so even a long run leaves the tab
+// responsive.
 
 #include "app/game_runner.h"
 
@@ -10,7 +12,7 @@
 
 namespace app {
 
-// The process exit code of a headless run, or of a failed start; 0 once a windowed run is going.
+// The process exit code of a failed start; 0 once the run is going.
 int RunInBrowser(std::unique_ptr<GameRunner> runner, bool headless);
 
 }  // namespace app

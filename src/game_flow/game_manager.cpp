@@ -3,6 +3,7 @@
 #include "mission/global_setting_info.h"
 #include "support/radar_system.h"
 
+#include "platform/core/browser_page.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/url_opener.h"
@@ -50,6 +51,12 @@ void GameManager::OnStart() {
         m_MainMenuPanel->SetActive(true);
     }
     ShowBackground(m_MainMenuImageName);
+    // A web page is left by the browser's own means; a game cannot close its tab.
+    if constexpr (kInBrowser) {
+        if (GameObject* quit = world().Find("QuitButton")) {
+            quit->SetActive(false);
+        }
+    }
     if (!GlobalSettingInfo::LeadBoltAd()) {
         GlobalSettingInfo::LeadBoltAd(true);
     }
@@ -65,7 +72,7 @@ void GameManager::OnFrame() {
         OnPressed_Pause();
     }
     if (BackPressed()) {
-        if (GlobalSettingInfo::currentGameState == GameState::mainmenu) {
+        if (GlobalSettingInfo::currentGameState == GameState::mainmenu && !kInBrowser) {
             OnPressed_Quit();
         }
         if (GlobalSettingInfo::currentGameState == GameState::levelselect) {

@@ -10,7 +10,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* kGraphicsKeys[] = {"low", "medium", "high"};
+constexpr const char* kGraphicsKeys[] = {"low", "medium", "high", "auto"};
 
 bool ReadFlag(const char* key, bool fallback) {
     const engine::Prefs::Value* v = StoredPref(key);
@@ -85,6 +85,7 @@ GameOptions GameOptions::Load() {
     o.fullscreen = ReadFlag(kFullscreenKey, defaults.fullscreen);
     o.graphics = ReadChoice(kGraphicsKey, kGraphicsKeys, defaults.graphics);
     o.difficulty = ReadChoice(kDifficultyKey, kDifficultyKeys, defaults.difficulty);
+    o.vibration = ReadFlag(kVibrationKey, defaults.vibration);
     o.keys = ReadKeys();
     return o;
 }
@@ -98,6 +99,7 @@ void GameOptions::Save() const {
     prefs.SetInt(kFullscreenKey, fullscreen ? 1 : 0);
     prefs.SetString(kGraphicsKey, kGraphicsKeys[static_cast<int>(graphics)]);
     prefs.SetString(kDifficultyKey, DifficultyKey(difficulty));
+    prefs.SetInt(kVibrationKey, vibration ? 1 : 0);
     for (std::size_t i = 0; i < engine::KeyBindings::kActions; ++i) {
         const auto action = static_cast<engine::Action>(i);
         const engine::Key key = keys.KeyOf(action);
@@ -113,9 +115,11 @@ const char* GraphicsName(GraphicsQuality quality) {
         case GraphicsQuality::Medium:
             return "MEDIUM";
         case GraphicsQuality::High:
+            return "HIGH";
+        case GraphicsQuality::Auto:
             break;
     }
-    return "HIGH";
+    return "AUTO";
 }
 
 const char* GraphicsLine(GraphicsQuality quality) {
@@ -125,9 +129,11 @@ const char* GraphicsLine(GraphicsQuality quality) {
         case GraphicsQuality::Medium:
             return "Most of the smoke and sparks, a finer sea, the view at 80% resolution.";
         case GraphicsQuality::High:
+            return "Every particle, the finest sea, the view at full resolution.";
+        case GraphicsQuality::Auto:
             break;
     }
-    return "Every particle, the finest sea, the view at full resolution.";
+    return "As HIGH, with the view's resolution lowered by itself while frames come slowly.";
 }
 
 }  // namespace game

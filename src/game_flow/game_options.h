@@ -1,8 +1,8 @@
 #pragma once
 
-// The player's settings: aim sensitivity, pitch, effects volume, full screen and graphics. They
-// are kept in the prefs store under keys of their own, beside (never in) the saved level under
-// "Keldrane". A value that is missing reads as its default; one that is damaged (of the wrong
+// The player's settings: aim sensitivity, pitch, effects volume, full screen, graphics,
+// difficulty and vibration. They are kept in the prefs store under keys of their own, beside
+// (never in) the saved level under "Keldrane". A value that is missing reads as its default; one that is damaged (of the wrong
 // kind) or out of range also falls back to its default, said once in the log.
 
 #include "mission/difficulty.h"
@@ -13,7 +13,9 @@
 
 namespace game {
 
-enum class GraphicsQuality { Low = 0, Medium = 1, High = 2 };
+// Auto draws as High does, but lowers the 3D view's resolution by itself while frames come too
+// slowly.
+enum class GraphicsQuality { Low = 0, Medium = 1, High = 2, Auto = 3 };
 
 struct GameOptions {
     static constexpr float kMinSensitivity = 40;
@@ -28,6 +30,7 @@ struct GameOptions {
     static constexpr const char* kFullscreenKey = "options.fullscreen";
     static constexpr const char* kGraphicsKey = "options.graphics";
     static constexpr const char* kDifficultyKey = "options.difficulty";
+    static constexpr const char* kVibrationKey = "options.vibration";
     // Each action's key under "options.key.<action>" ("options.key.fire"), by its name ("Space");
     // "none" for an action left without a key.
     static std::string KeyBindingKey(engine::Action action);
@@ -39,8 +42,10 @@ struct GameOptions {
     float effectsVolume = 1;   // 0 to 1
     float musicVolume = 0.8f;  // 0 to 1
     bool fullscreen = false;
-    GraphicsQuality graphics = GraphicsQuality::High;
+    GraphicsQuality graphics = GraphicsQuality::Auto;
     Difficulty difficulty = Difficulty::Regular;
+    // A short shake on hull hits and kills, where the device has a motor.
+    bool vibration = true;
     engine::KeyBindings keys;
 
     // The settings in the prefs store.
@@ -51,7 +56,7 @@ struct GameOptions {
     bool operator==(const GameOptions&) const = default;
 };
 
-// "LOW", "MEDIUM", "HIGH"; and one line of what each draws.
+// "LOW", "MEDIUM", "HIGH", "AUTO"; and one line of what each draws.
 const char* GraphicsName(GraphicsQuality quality);
 const char* GraphicsLine(GraphicsQuality quality);
 

@@ -38,6 +38,7 @@ Detail DetailOf(GraphicsQuality quality) {
         case GraphicsQuality::Medium:
             return {0.7f, 32, 0.8f};
         case GraphicsQuality::High:
+        case GraphicsQuality::Auto:
             break;
     }
     return {1.0f, DrawDetail::kFullSeaCells, 1.0f};
@@ -82,6 +83,7 @@ void OptionsScreen::Describe(Fields& f) {
     GUNNER_FIELD(f, musicSlider);
     GUNNER_FIELD(f, musicValue);
     GUNNER_FIELD(f, fullscreenButton);
+    GUNNER_FIELD(f, vibrationButton);
     GUNNER_FIELD(f, graphicsButton);
     GUNNER_FIELD(f, graphicsLine);
     GUNNER_FIELD(f, tiltButton);
@@ -104,6 +106,7 @@ void OptionsScreen::DescribeMethods(MethodTable& m) {
     m.Add("Music_Less", &OptionsScreen::Music_Less);
     m.Add("Music_More", &OptionsScreen::Music_More);
     m.Add("Toggle_Fullscreen", &OptionsScreen::Toggle_Fullscreen);
+    m.Add("Toggle_Vibration", &OptionsScreen::Toggle_Vibration);
     m.Add("Next_Graphics", &OptionsScreen::Next_Graphics);
     m.Add("Select_Tilt", &OptionsScreen::Select_Tilt);
     m.Add("Select_Swipe", &OptionsScreen::Select_Swipe);
@@ -218,9 +221,15 @@ void OptionsScreen::Toggle_Fullscreen() {
     Change(o);
 }
 
+void OptionsScreen::Toggle_Vibration() {
+    GameOptions o = options();
+    o.vibration = !o.vibration;
+    Change(o);
+}
+
 void OptionsScreen::Next_Graphics() {
     GameOptions o = options();
-    o.graphics = static_cast<GraphicsQuality>((static_cast<int>(o.graphics) + 1) % 3);
+    o.graphics = static_cast<GraphicsQuality>((static_cast<int>(o.graphics) + 1) % 4);
     Change(o);
 }
 
@@ -343,7 +352,12 @@ void OptionsScreen::Apply(const GameOptions& options) {
     DrawDetail& drawn = DrawDetail::Of(w);
     drawn.particleShare = detail.particles;
     drawn.seaCells = detail.seaCells;
-    drawn.sceneScale = detail.sceneScale;
+    // AUTO starts at full resolution and then sets it itself.
+    const bool wasAutomatic = drawn.automatic;
+    drawn.automatic = options.graphics == GraphicsQuality::Auto;
+    if (!drawn.automatic || !wasAutomatic) {
+        drawn.sceneScale = detail.sceneScale;
+    }
     const int fullscreen = options.fullscreen ? 1 : 0;
     if (appliedFullscreen_ != fullscreen) {
         appliedFullscreen_ = fullscreen;
@@ -426,6 +440,7 @@ void OptionsScreen::ShowValues() {
     }
     SetText(musicValue, std::to_string(static_cast<int>(std::lround(o.musicVolume * 100))) + "%");
     SetText(fullscreenButton, o.fullscreen ? "ON" : "OFF");
+    SetText(vibrationButton, o.vibration ? "ON" : "OFF");
     SetText(graphicsButton, GraphicsName(o.graphics));
     SetText(graphicsLine, GraphicsLine(o.graphics));
     SetText(difficultyButton, DifficultyName(o.difficulty));

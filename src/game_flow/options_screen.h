@@ -1,9 +1,9 @@
 #pragma once
 
 // The options screen, reached from the main menu and from the pause panel: aim sensitivity,
-// invert pitch, effects and music volume, full screen, graphics and the control mode. Every change
-// applies at once and is kept (GameOptions); the control mode is the game state's choice and,
-// like the mute switch, lasts for the run only.
+// invert pitch, effects and music volume, full screen, graphics, vibration and the control mode.
+// Every change applies at once and is kept (GameOptions); the control mode is the game state's
+// choice and, like the mute switch, lasts for the run only.
 //
 // The behaviour sits on an object that stays active in every scene, so it also applies the
 // settings (heard from Settings) as scenes come and go: to the rig's aim, the keys, the sound, the
@@ -41,6 +41,7 @@ public:
     engine::Ref<engine::Slider> musicSlider;
     engine::Ref<engine::Label> musicValue;
     engine::Ref<engine::Button> fullscreenButton;
+    engine::Ref<engine::Button> vibrationButton;
     engine::Ref<engine::Button> graphicsButton;
     engine::Ref<engine::Label> graphicsLine;
     engine::Ref<engine::Button> tiltButton;
@@ -77,6 +78,7 @@ public:
     void Music_Less() { SetMusicVolume(options().musicVolume - GameOptions::kVolumeStep); }
     void Music_More() { SetMusicVolume(options().musicVolume + GameOptions::kVolumeStep); }
     void Toggle_Fullscreen();
+    void Toggle_Vibration();
     void Next_Graphics();
     void Select_Tilt();
     void Select_Swipe();

@@ -70,7 +70,7 @@ TEST_F(OptionsRun, WhatIsSetOnTheScreenAppliesAtOnceAndIsKeptForTheNextRun) {
 
         PressButton(world, "AimMore", 2);
         PressButton(world, "InvertButton");
-        PressButton(world, "GraphicsButton");  // HIGH to LOW
+        PressButton(world, "GraphicsButton");  // AUTO to LOW
         PressButton(world, "VolumeLess", 3);
         PressButton(world, "FullscreenButton");
         StepFrames(menu, 1);

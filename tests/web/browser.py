@@ -15,10 +15,13 @@ import zlib
 
 
 class PageServer:
-    """The build folder over HTTP on a free port of 127.0.0.1."""
+    """The build folder over HTTP on a free port of 127.0.0.1. With `offline` set it drops
+    every request unanswered, as a lost connection does."""
 
     def __init__(self, folder):
-        handler = lambda *args, **kw: _QuietHandler(*args, directory=folder, **kw)
+        self.offline = False
+        self.requests = []
+        handler = lambda *args, **kw: _QuietHandler(*args, directory=folder, server_of=self, **kw)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
@@ -30,7 +33,19 @@ class PageServer:
 
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".data": "application/octet-stream"}
+                      ".wasm": "application/wasm", ".data": "application/octet-stream",
+                      ".webmanifest": "application/manifest+json"}
+
+    def __init__(self, *args, server_of, **kw):
+        self.server_of = server_of
+        super().__init__(*args, **kw)
+
+    def do_GET(self):
+        if self.server_of.offline:
+            self.close_connection = True
+            return
+        self.server_of.requests.append(self.path)
+        super().do_GET()
 
     def log_message(self, *args):
         pass
@@ -126,10 +141,23 @@ class Browser:
         elif method == "Log.entryAdded":
             self.events.append(("log-" + params["entry"]["level"], params["entry"]["text"]))
 
-    def evaluate(self, expression):
+    def evaluate(self, expression, await_promise=False):
         result = self.call("Runtime.evaluate", session=True, expression=expression,
-                           returnByValue=True)
+                           returnByValue=True, awaitPromise=await_promise)
         return result["result"].get("value")
+
+    def phone(self, width, height):
+        """A phone's screen of width x height CSS pixels at device scale 3, with touch."""
+        self.call("Emulation.setDeviceMetricsOverride", session=True, width=width,
+                  height=height, deviceScaleFactor=3, mobile=True)
+        self.call("Emulation.setTouchEmulationEnabled", session=True, enabled=True,
+                  maxTouchPoints=5)
+
+    def tap(self, x, y):
+        self.call("Input.dispatchTouchEvent", session=True, type="touchStart",
+                  touchPoints=[{"x": x, "y": y}])
+        time.sleep(0.1)
+        self.call("Input.dispatchTouchEvent", session=True, type="touchEnd", touchPoints=[])
 
     def open(self, url):
         self.events = []

@@ -30,7 +30,7 @@ void PaintEffectPictures(Output& out);
 void PaintSurfacePictures(Output& out);
 // The widget atlas "ui_atlas" with its sprite table "ui_atlas.json".
 void PaintUiAtlas(Output& out);
-// The application icon "icon" for desktop menus.
+// The application icon "icon" for desktop menus, and "icon-192" and "icon-512" for phones.
 void PaintIcon(Output& out);
 
 // Shared scenery for the menu art.

@@ -29,7 +29,9 @@ void ControlsTip::OnFrame() {
         return;
     }
     RigInput* in = Bind();
-    const bool touch = in && in->device() == RigInput::Device::Touch;
+    // The last input decides, so a tap that started the level already shows the touch tip.
+    const bool touch = input().lastDevice() == InputDevice::Touch ||
+                       (in && in->device() == RigInput::Device::Touch);
     const bool pad = input().lastDevice() == InputDevice::Pad;
     const std::string& wanted = pad ? padText : touch ? touchText : desktopText;
     if (!wanted.empty() && label->text != wanted) {
