@@ -2,8 +2,9 @@
 
 // The player's settings: aim sensitivity, pitch, effects volume, full screen, graphics,
 // difficulty and vibration. They are kept in the prefs store under keys of their own, beside
-// (never in) the saved level under "Keldrane". A value that is missing reads as its default; one that is damaged (of the wrong
-// kind) or out of range also falls back to its default, said once in the log.
+// (never in) the saved level under "Keldrane". A value that is missing reads as its default; one
+// that is damaged (of the wrong kind) or out of range also falls back to its default, said once in
+// the log.
 
 #include "mission/difficulty.h"
 
