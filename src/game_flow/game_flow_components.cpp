@@ -11,6 +11,7 @@
 #include "game_flow/options_screen.h"
 #include "game_flow/panel_opener.h"
 #include "game_flow/play_shortcuts.h"
+#include "game_flow/records_panel.h"
 #include "game_flow/result_notes.h"
 #include "game_flow/sink_on_defeat.h"
 #include "game_flow/survival_director.h"
@@ -37,6 +38,7 @@ void RegisterGameFlowComponents() {
     registry.Add<SurvivalDirector>("SurvivalDirector");
     registry.Add<SurvivalPanel>("SurvivalPanel");
     registry.Add<PanelOpener>("PanelOpener");
+    registry.Add<RecordsPanel>("RecordsPanel");
 }
 
 }  // namespace game

@@ -115,6 +115,12 @@ TEST_P(Layout, MenusOptionsHudAndPauseFitTheScreen) {
         PressButton(menu.world(), "LevelsSurvivalButton");
         StepFrames(menu, 2);
         ExpectLaidOut(menu.world(), "survival");
+        PressButton(menu.world(), "SurvivalBackButton");
+        PressButton(menu.world(), "BackButton");
+        StepFrames(menu, 300);  // the way back to the main menu
+        PressButton(menu.world(), "RecordsButton");
+        StepFrames(menu, 2);
+        ExpectLaidOut(menu.world(), "records");
     }
     app::GameRunner level(Options(1));
     ASSERT_TRUE(level.Start());

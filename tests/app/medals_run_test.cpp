@@ -1,8 +1,10 @@
 // The result panel of a real level shows the difficulty played, the medals the run earned and
-// their rules; the medals are kept and show on the level select beside the level's button.
+// their rules; the medals are kept and show on the level select beside the level's button, and
+// the run is added to the records the RECORDS panel shows.
 
 #include "app/game_runner.h"
 #include "game_flow/medals.h"
+#include "game_flow/records.h"
 #include "game_flow/run_summary.h"
 #include "mission/difficulty.h"
 #include "mission/global_setting_info.h"
@@ -29,7 +31,7 @@ std::string TextOf(World& world, const std::string& path) {
     return label ? label->text : "no label " + path;
 }
 
-TEST(MedalsRun, TheResultShowsDifficultyAndMedalsAndTheLevelSelectKeepsThem) {
+TEST(MedalsRun, TheResultShowsDifficultyAndMedalsAndTheMenusKeepThemAndTheRecords) {
     game::GlobalSettingInfo::ResetForNewRun();
     TempDir dir;
     {
@@ -62,6 +64,18 @@ TEST(MedalsRun, TheResultShowsDifficultyAndMedalsAndTheLevelSelectKeepsThem) {
     EXPECT_EQ(TextOf(world, "MenuUI/LevelSelect/Level1Stars"),
               game::MedalStars(Prefs::Instance().GetInt(game::MedalBook::KeyFor(1))));
     EXPECT_EQ(TextOf(world, "MenuUI/LevelSelect/Level2Stars"), game::MedalStars(0));
+
+    EXPECT_EQ(game::Records::Runs(), 1);
+    EXPECT_EQ(game::Records::Kills(game::Records::KindIndex("Fighter")), 1);
+    EXPECT_GT(game::Records::BestScore(1, game::Difficulty::Veteran), 0);
+    EXPECT_LT(game::Records::BestScore(1, game::Difficulty::Regular), 0);
+    PressButton(world, "BackButton");
+    StepFrames(menu, 300);  // the way back to the main menu
+    PressButton(world, "RecordsButton");
+    StepFrames(menu, 1);
+    EXPECT_EQ(TextOf(world, "Records/Panel/Runs"), "Runs played: 1");
+    EXPECT_EQ(TextOf(world, "Records/Panel/KillsFighter"), "Fighter: 1");
+    EXPECT_EQ(TextOf(world, "Records/Panel/Best1Regular"), "-");
     Prefs::Instance().OpenInMemory();
 }
 

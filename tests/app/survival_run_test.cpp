@@ -1,7 +1,7 @@
 // Survival in its real scene: the director keeps the sky topped up to the wave's count and
 // grows the wave each minute with ammunition between; the built-in gunner's runs end when the
-// ship sinks, the novice holding out a minute and a half or more and the expert longer, and the best
-// runs are kept in order and shown on the start panel.
+// ship sinks, the novice holding out a minute and a half or more and the expert longer, and the
+// best runs are kept in order and shown on the start panel.
 
 #include "app/game_runner.h"
 #include "game_flow/enemy_spawner.h"
