@@ -51,6 +51,14 @@ void SimpleHUD::OnDisable() {
 }
 
 void SimpleHUD::OnFrame() {
+    // The message and the flash fade tick by tick; the GUI step only draws them as they are.
+    if (ShowHUD && !m_PickupMessage.empty() && m_MessageColor.a > kVisible) {
+        m_MessageColor = Lerp(m_MessageColor, m_InvisibleColor, deltaTime() * kFade);
+    }
+    if (ShowHUD && DamageFlashTexture && m_DamageFlashColor.a > kVisible) {
+        m_DamageFlashColor =
+            Lerp(m_DamageFlashColor, m_DamageFlashInvisibleColor, deltaTime() * kFade);
+    }
     if (healthStatus && m_Player) {
         healthStatus->value = m_Player->Health.Get() / 100;
     }
@@ -99,14 +107,11 @@ void SimpleHUD::OnGui() {
     const float h = static_cast<float>(world().screen().height);
 
     if (!m_PickupMessage.empty() && m_MessageColor.a > kVisible) {
-        m_MessageColor = Lerp(m_MessageColor, m_InvisibleColor, deltaTime() * kFade);
         gui.SetColor(m_MessageColor);
         gui.Label({200, 150, w - 400, h - 400}, m_PickupMessage, *m_MessageStyle);
         gui.SetColor(kWhite);
     }
     if (DamageFlashTexture && m_DamageFlashColor.a > kVisible) {
-        m_DamageFlashColor =
-            Lerp(m_DamageFlashColor, m_DamageFlashInvisibleColor, deltaTime() * kFade);
         gui.SetColor(m_DamageFlashColor);
         gui.DrawTexture({0, 0, w, h}, DamageFlashTexture);
         gui.SetColor(kWhite);

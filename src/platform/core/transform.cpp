@@ -2,6 +2,7 @@
 
 #include "platform/core/assertion.h"
 #include "platform/core/game_object.h"
+#include "platform/core/world.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
@@ -86,17 +87,68 @@ void Transform::Refresh() const {
     stale_ = false;
 }
 
+std::uint64_t Transform::CurrentTick() const {
+    const World* world = owner_.world();
+    return world ? world->clock().tickCount() : 0;
+}
+
+void Transform::KeepTickStart() {
+    const std::uint64_t tick = CurrentTick();
+    if (tick != movedTick_) {
+        tickStart_ = {localPosition_, localRotation_, localScale_};
+        movedTick_ = tick;
+        snapped_ = false;
+    }
+}
+
+void Transform::Snap() {
+    movedTick_ = CurrentTick();
+    snapped_ = true;
+}
+
+Transform::Drawn Transform::drawn(std::uint64_t tick, float fraction) const {
+    const bool moved = movedTick_ == tick && !snapped_;
+    Drawn above;
+    if (parent_) {
+        above = parent_->drawn(tick, fraction);
+    }
+    if (!moved && !above.between) {
+        return {localToWorld(), rotation(), false};
+    }
+    Vec3 position = localPosition_;
+    Quat turn = localRotation_;
+    Vec3 scale = localScale_;
+    if (moved) {
+        position = glm::mix(tickStart_.position, position, fraction);
+        turn = glm::slerp(tickStart_.rotation, turn, fraction);
+        scale = glm::mix(tickStart_.scale, scale, fraction);
+    }
+    const glm::mat3 axes = glm::mat3_cast(turn);
+    Mat4 local(1);
+    for (int axis = 0; axis < 3; ++axis) {
+        local[axis] = Vec4(axes[axis] * scale[axis], 0);
+    }
+    local[3] = Vec4(position, 1);
+    if (!parent_) {
+        return {local, turn, true};
+    }
+    return {above.matrix * local, glm::normalize(above.rotation * turn), true};
+}
+
 void Transform::SetLocalPosition(Vec3 position) {
+    KeepTickStart();
     localPosition_ = position;
     MarkMoved();
 }
 
 void Transform::SetLocalRotation(Quat rotation) {
+    KeepTickStart();
     localRotation_ = glm::normalize(rotation);
     MarkMoved();
 }
 
 void Transform::SetLocalScale(Vec3 scale) {
+    KeepTickStart();
     localScale_ = scale;
     MarkMoved();
 }
@@ -143,6 +195,7 @@ void Transform::SetRotation(Quat rotation) {
 }
 
 void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
+    KeepTickStart();
     if (parent_) {
         localPosition_ = parent_->InverseTransformPoint(position);
         localRotation_ = glm::normalize(glm::inverse(parent_->rotation()) * rotation);
@@ -227,6 +280,8 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
             localScale_ = worldScale;
         }
     }
+    // Its placement as the tick began was under the old parent: nothing to draw between.
+    Snap();
     MarkMoved();
     owner_.OnParentChanged();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 // The placement of a scene object: local position, rotation and scale under an optional
-// parent, with the world placement derived from the chain of parents.
+// parent, with the world placement derived from the chain of parents. For drawing between two
+// ticks it also keeps its local placement as the current tick found it, so what is drawn can
+// be placed part of the way from there (drawn()); the simulation never reads that.
 
 #include "platform/core/math.h"
 
@@ -99,6 +101,21 @@ public:
     // drawn from the same counter as version().
     std::uint64_t localVersion() const { return localVersion_; }
 
+    // Where to draw it: the world placement `fraction` (0 to 1) of the way from where the
+    // placements up its chain were as tick `tick` began to where they are now. A placement
+    // that did not move in that tick, or jumped (Snap), is drawn where it is.
+    struct Drawn {
+        Mat4 matrix{1};
+        Quat rotation = Identity();
+        bool between = false;  // somewhere between two ticks, not where it is now
+
+        Vec3 position() const { return Vec3(matrix[3]); }
+    };
+    Drawn drawn(std::uint64_t tick, float fraction) const;
+    // What it was moved through so far this tick is no motion to draw: it has come into the
+    // world, or jumped.
+    void Snap();
+
     // A placement has at most one watcher, which may watch it several times over (once for
     // each thing it keeps of it); moves are told while any watch remains.
     void AddWatch(PlacementWatcher& watcher);
@@ -113,6 +130,9 @@ private:
     void MarkMoved();
     void MarkWorldMoved();
     void Refresh() const;
+    // Before its local placement changes: keeps it as the tick found it.
+    void KeepTickStart();
+    std::uint64_t CurrentTick() const;
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -121,6 +141,16 @@ private:
     Vec3 localPosition_{0};
     Quat localRotation_ = Identity();
     Vec3 localScale_{1};
+
+    // The local placement as tick movedTick_ began; snapped_: nothing of it to draw.
+    struct TickStart {
+        Vec3 position{0};
+        Quat rotation = Identity();
+        Vec3 scale{1};
+    };
+    TickStart tickStart_;
+    std::uint64_t movedTick_ = 0;
+    bool snapped_ = true;
 
     struct WorldCache {
         Vec3 position{0};

@@ -69,6 +69,9 @@ GameObject* World::Adopt(ObjectTree tree) {
 
 void World::Register(GameObject& object) {
     object.world_ = this;
+    // Where it was placed before it came in (a template's or a pooled clone's old place) is
+    // no motion to draw.
+    object.transform().Snap();
     object.serial_ = nextSerial_++;
     object.inWorld_ = true;
     tags_.Add(object);

@@ -66,9 +66,12 @@ ViewRay Camera::ScreenPointToRay(Vec2 screenPoint) const {
 }
 
 Mat4 Camera::viewMatrix() const {
+    return ViewMatrix(transform().position(), transform().rotation());
+}
+
+Mat4 Camera::ViewMatrix(Vec3 position, Quat rotation) {
     // Our view axis is +z; the renderer's is -z, hence the mirror.
-    const Mat4 eye =
-        glm::translate(Mat4(1), transform().position()) * glm::mat4_cast(transform().rotation());
+    const Mat4 eye = glm::translate(Mat4(1), position) * glm::mat4_cast(rotation);
     return glm::scale(Mat4(1), Vec3(1, 1, -1)) * glm::inverse(eye);
 }
 

@@ -43,6 +43,8 @@ public:
     float aspect() const;
     // World to view space of the renderer (right-handed, looking down -z).
     Mat4 viewMatrix() const;
+    // The view of an eye at that placement.
+    static Mat4 ViewMatrix(Vec3 position, Quat rotation);
     // View space to clip space, depth -1..1.
     Mat4 projectionMatrix() const;
 };

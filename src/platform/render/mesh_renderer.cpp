@@ -21,4 +21,10 @@ Mat4 MeshRenderer::localToWorld() const {
     return glm::scale(glm::translate(transform().localToWorld(), center), ShapeScale(shape, size));
 }
 
+Mat4 MeshRenderer::drawnLocalToWorld(std::uint64_t tick, float fraction) const {
+    const Transform::Drawn at = transform().drawn(tick, fraction);
+    return at.between ? glm::scale(glm::translate(at.matrix, center), ShapeScale(shape, size))
+                      : localToWorld();
+}
+
 }  // namespace engine

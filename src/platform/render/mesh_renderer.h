@@ -30,6 +30,8 @@ public:
     }
     // The shape's placement in the world: object placement, then centre and size.
     Mat4 localToWorld() const;
+    // The same, placed where the drawing between the last two ticks has it (Transform::drawn).
+    Mat4 drawnLocalToWorld(std::uint64_t tick, float fraction) const;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@ namespace engine {
 
 struct Particle {
     Vec3 position{0};  // world space, or the emitter's own space when it simulates locally
+    Vec3 previous{0};  // the position as the last tick that moved it began, for drawing
     Vec3 velocity{0};
     float size = 1;
     float startSize = 1;

@@ -97,6 +97,7 @@ void ParticleEmitter::Spawn() {
     p.angularVelocity = angularVelocity + RandomBetween(-rndAngularVelocity, rndAngularVelocity);
     p.color = ColorAt(0);
     if (p.lifetime > 0 && particleCount() < kMaxLiveParticles) {
+        p.previous = p.position;
         particles_.push_back(p);
     }
 }

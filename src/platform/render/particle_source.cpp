@@ -1,6 +1,7 @@
 #include "platform/render/particle_source.h"
 
 #include "platform/core/transform.h"
+#include "platform/core/world.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,20 @@ void ParticleSource::Restyle(Particle&) const {}
 
 Vec3 ParticleSource::WorldPosition(const Particle& particle) const {
     return useWorldSpace ? particle.position : transform().TransformPoint(particle.position);
+}
+
+Vec3 ParticleSource::DrawnPosition(const Particle& particle, std::uint64_t tick,
+                                   float fraction) const {
+    const Vec3 at = advancedTick_ == tick ? glm::mix(particle.previous, particle.position, fraction)
+                                          : particle.position;
+    if (useWorldSpace) {
+        return at;
+    }
+    return Vec3(transform().drawn(tick, fraction).matrix * Vec4(at, 1));
+}
+
+void ParticleSource::NoteAdvanced() {
+    advancedTick_ = world().clock().tickCount();
 }
 
 float ParticleSource::Kept(float damping, float dt) {

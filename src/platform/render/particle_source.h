@@ -33,6 +33,9 @@ public:
     int particleCount() const { return static_cast<int>(particles_.size()); }
     // Where a particle is in the world.
     Vec3 WorldPosition(const Particle& particle) const;
+    // Where to draw it: `fraction` of the way from where tick `tick` found it to where it is,
+    // with the emitter where the drawing has it (Transform::drawn).
+    Vec3 DrawnPosition(const Particle& particle, std::uint64_t tick, float fraction) const;
     // Removes every live particle.
     void ClearParticles() { particles_.clear(); }
 
@@ -63,14 +66,20 @@ private:
     // How much of its velocity a particle keeps over dt.
     static float Kept(float damping, float dt);
 
+    // Engine use: the particles moved in this tick.
+    void NoteAdvanced();
+
     mutable bool styled_ = true;
+    std::uint64_t advancedTick_ = 0;
 };
 
 template <class AlsoEach>
 void ParticleSource::Advance(float dt, Vec3 acceleration, float damping, AlsoEach alsoEach) {
     const float keep = Kept(damping, dt);
+    NoteAdvanced();
     auto alive = particles_.begin();
     for (Particle& p : particles_) {
+        p.previous = p.position;
         p.age += dt;
         if (p.age >= p.lifetime) {
             continue;

@@ -124,6 +124,7 @@ void ParticleSystem::Spawn() {
     p.rotation = randomRotation ? random_.Range(0.0f, 360.0f) : 0;
     p.color = startColor;
     if (p.lifetime > 0) {
+        p.previous = p.position;
         particles_.push_back(p);
     }
 }

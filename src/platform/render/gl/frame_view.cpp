@@ -29,14 +29,19 @@ FrameView FrameView::Of(World& world, const Camera* camera, int width, int heigh
     FrameView v;
     v.width = width;
     v.height = height;
-    v.time = world.clock().time();
+    // Game time of the moment drawn: between the last two ticks, as the placements are.
+    const Clock& clock = world.clock();
+    v.time = clock.time() - (1 - clock.interpolation()) * clock.deltaTime();
     if (camera) {
-        v.view = camera->viewMatrix();
+        // The eye where the drawing between the last two ticks has it, like all it sees.
+        const Transform::Drawn eye =
+            camera->transform().drawn(world.clock().tickCount(), world.clock().interpolation());
+        v.view = Camera::ViewMatrix(eye.position(), eye.rotation);
         v.projection = camera->projectionMatrix();
-        v.cameraPosition = camera->transform().position();
-        v.cameraRight = camera->transform().right();
-        v.cameraUp = camera->transform().up();
-        v.cameraForward = camera->transform().forward();
+        v.cameraPosition = eye.position();
+        v.cameraRight = eye.rotation * kRight;
+        v.cameraUp = eye.rotation * kUp;
+        v.cameraForward = eye.rotation * kForward;
         v.tanHalfFov = std::tan(glm::radians(camera->fieldOfView) * 0.5f);
         v.nearClip = camera->nearClipPlane;
         v.farClip = camera->farClipPlane;

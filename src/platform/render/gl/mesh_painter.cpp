@@ -148,11 +148,13 @@ void MeshPainter::Paint(World& world, const FrameView& view, TextureCache& textu
         b.instances.clear();
     }
     drawnShapes_ = 0;
+    const std::uint64_t tick = world.clock().tickCount();
+    const float between = world.clock().interpolation();
     for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {
         if (!r->enabled()) {
             continue;
         }
-        const Mat4 model = r->localToWorld();
+        const Mat4 model = r->drawnLocalToWorld(tick, between);
         const Vec3 centre(model[3]);
         const float radius = 0.5f * std::sqrt(glm::dot(Vec3(model[0]), Vec3(model[0])) +
                                               glm::dot(Vec3(model[1]), Vec3(model[1])) +

@@ -72,7 +72,7 @@ void ParticlePainter::AddSource(const ParticleSource& source, const FrameView& v
     order_.clear();
     const auto& particles = source.particles();
     for (std::size_t i = 0; i < particles.size(); ++i) {
-        const Vec3 p = source.WorldPosition(particles[i]);
+        const Vec3 p = source.DrawnPosition(particles[i], tick_, between_);
         order_.emplace_back(glm::dot(p - view.cameraPosition, view.cameraForward), i);
     }
     if (source.blend == ParticleBlend::Alpha) {
@@ -81,7 +81,7 @@ void ParticlePainter::AddSource(const ParticleSource& source, const FrameView& v
     }
     for (const auto& [depth, i] : order_) {
         const Particle& p = particles[i];
-        const Vec3 centre = source.WorldPosition(p);
+        const Vec3 centre = source.DrawnPosition(p, tick_, between_);
         const float half = p.size * 0.5f;
         const float angle = glm::radians(p.rotation);
         const Vec3 right =
@@ -107,6 +107,8 @@ void ParticlePainter::Paint(World& world, const FrameView& view, TextureCache& t
         }
     }
     drawnParticles_ = 0;
+    tick_ = world.clock().tickCount();
+    between_ = world.clock().interpolation();
     if (sources.empty()) {
         return;
     }

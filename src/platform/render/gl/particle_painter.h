@@ -41,6 +41,9 @@ private:
     std::vector<Vertex> batch_;
     std::vector<std::pair<float, std::size_t>> order_;
     int drawnParticles_ = 0;
+    // The frame's place between the last two ticks, for the particles' drawn positions.
+    std::uint64_t tick_ = 0;
+    float between_ = 0;
 };
 
 }  // namespace engine::gl
