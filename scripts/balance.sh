@@ -6,6 +6,9 @@
 #   bash scripts/balance.sh                 levels 1-5, skills expert and novice, seeds 1-5
 #   BALANCE_LEVELS="1 2" BALANCE_SKILLS=novice BALANCE_SEEDS="1 2 3" bash scripts/balance.sh
 #   BALANCE_DIFFICULTY=veteran bash scripts/balance.sh     at one difficulty (default regular)
+#   BALANCE_DT=0.0333 bash scripts/balance.sh              drawn frames of that length (default
+#                                                          1/60 s; the game ticks at 1/60 s
+#                                                          whatever it is, so outcomes match)
 #
 # BALANCE_SECONDS caps each run (default 600 s of game time), BALANCE_JOBS runs that many at
 # once (default: half the cores), GUNNER (default build/src/gunner) is the game to run.
@@ -17,6 +20,7 @@ skills=${BALANCE_SKILLS:-expert novice}
 seeds=${BALANCE_SEEDS:-1 2 3 4 5}
 seconds=${BALANCE_SECONDS:-600}
 difficulty=${BALANCE_DIFFICULTY:-regular}
+dt=${BALANCE_DT:-0.016666666666666666}
 jobs=${BALANCE_JOBS:-$(( ($(nproc) + 1) / 2 ))}
 gunner=${GUNNER:-build/src/gunner}
 
@@ -34,11 +38,11 @@ play() {
     local name="$work/run-$level-$skill-$seed"
     mkdir -p "$name.data"
     "$gunner" --headless --one-level --autoplay="$skill" --scene "$level" --seed "$seed" \
-        --seconds "$seconds" --difficulty "$difficulty" --data-dir "$name.data" \
+        --seconds "$seconds" --dt "$dt" --difficulty "$difficulty" --data-dir "$name.data" \
         >"$name.out" 2>"$name.err" || true
 }
 export -f play
-export work gunner seconds difficulty
+export work gunner seconds difficulty dt
 
 for level in $levels; do
     for skill in $skills; do
@@ -78,7 +82,7 @@ for level in $levels; do
 done | tee "$lines"
 
 echo
-echo "difficulty $difficulty"
+echo "difficulty $difficulty, drawn frames of $dt s"
 
 # Per level and skill: clears out of runs, mean time of the clears, kills, hull, hit rate.
 for level in $levels; do

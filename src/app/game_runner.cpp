@@ -148,6 +148,15 @@ bool GameRunner::Start() {
         startFailure_ = 2;
         return false;
     }
+    // Watched tick by tick, so the summary and a one-level run's end fall on the same tick at
+    // every frame length.
+    world.SetTickWatcher([this](engine::World& w) {
+        enemyWatch_.Sample(w);
+        if (options_.oneLevel && game::CurrentOutcome() != game::LevelOutcome::Playing) {
+            w.RequestQuit();
+        }
+    });
+
     engine::LoadResult loaded;
     if (!options_.sceneFile.empty()) {
         loaded = world.scenes().LoadFile(options_.sceneFile);
@@ -223,7 +232,6 @@ bool GameRunner::Step() {
         tickLimit >= 0 ? tickLimit - ticksRun : engine::Clock::kMaxTicksPerFrame;
     world_->StepFrame(
         frame, static_cast<int>(std::min<long long>(ticksLeft, engine::Clock::kMaxTicksPerFrame)));
-    enemyWatch_.Sample(*world_);
     ++framesRun_;
     if (options_.oneLevel && game::CurrentOutcome() != game::LevelOutcome::Playing) {
         return false;

@@ -47,4 +47,24 @@ TEST(FrameRates, EveryLevelPlaysTheSameAtEveryFrameLength) {
     }
 }
 
+TEST(FrameRates, AOneLevelRunEndsOnTheSameTickAtEveryFrameLength) {
+    TempDir dir;
+    std::string dumps[2];
+    std::string summaries[2];
+    const char* const frames[] = {"0.016666666666666667", "0.041666666666666667"};
+    for (int i = 0; i < 2; ++i) {
+        const auto dump = dir.path() / ("dump" + std::to_string(i) + ".json");
+        const auto result =
+            RunGunner({"--headless", "--one-level", "--autoplay", "--scene", "1", "--seed", "2",
+                       "--seconds", "120", "--dt", frames[i], "--dump-state", dump.string(),
+                       "--data-dir", (dir.path() / std::to_string(i)).string()});
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        ASSERT_NE(result.output.find("Level cleared"), std::string::npos) << result.output;
+        dumps[i] = ReadFile(dump);
+        summaries[i] = result.output;
+    }
+    EXPECT_TRUE(dumps[0] == dumps[1]);
+    EXPECT_EQ(summaries[0], summaries[1]);
+}
+
 }  // namespace

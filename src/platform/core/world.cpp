@@ -254,7 +254,7 @@ void World::StepFrame(double realDelta, int maxTicks) {
     if (frameInputFeeder_) {
         frameInputFeeder_(*this);
     }
-    for (int i = 0; i < ticks; ++i) {
+    for (int i = 0; i < ticks && !quitRequested_; ++i) {
         StepTick();
     }
     EachSystem(systems_, [&](System& s) { s.Render(*this); });
@@ -291,6 +291,9 @@ void World::StepTick() {
     ServeRemovals();
     scenes_->ServeRequest();
     input_.EndTick();
+    if (tickWatcher_) {
+        tickWatcher_(*this);
+    }
 }
 
 void World::RemoveSystem(System& system) {

@@ -169,11 +169,13 @@ public:
     // Runs one drawn frame that took `realDelta` seconds of real time, with the ticks it owes
     // (at most `maxTicks`, so a run can end on an exact tick).
     void StepFrame(double realDelta, int maxTicks = Clock::kMaxTicksPerFrame);
-    // Asks the program to end after this frame.
+    // Asks the program to end after this frame; the frame runs no further tick.
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     // Runs in every tick before its physics step.
     void SetInputFeeder(std::function<void(World&)> feeder) { inputFeeder_ = std::move(feeder); }
+    // Runs after every tick, for what watches a run as it goes (its summary, when to end it).
+    void SetTickWatcher(std::function<void(World&)> watcher) { tickWatcher_ = std::move(watcher); }
     // Runs once a drawn frame, after the window's events and before the ticks.
     void SetFrameInputFeeder(std::function<void(World&)> feeder) {
         frameInputFeeder_ = std::move(feeder);
@@ -263,6 +265,7 @@ private:
     mutable std::unordered_map<std::type_index, void*> systemLookup_;
     std::function<void(World&)> inputFeeder_;
     std::function<void(World&)> frameInputFeeder_;
+    std::function<void(World&)> tickWatcher_;
     std::uint64_t nextSerial_ = 1;
     bool quitRequested_ = false;
     bool needsSweep_ = false;

@@ -52,8 +52,8 @@ TEST(DrawnPlacement, WhatMovedInTheLastTickIsDrawnBetweenAndTheRestWhereItIs) {
     GameObject& still = world.CreateObject("still");
     still.transform().SetPosition(Vec3(5, 0, 0));
 
-    world.StepFrame(Clock::kTick);   // the first tick: x 0 to 1
-    world.StepFrame(Clock::kTick);   // x 1 to 2
+    world.StepFrame(Clock::kTick);      // the first tick: x 0 to 1
+    world.StepFrame(Clock::kTick);      // x 1 to 2
     world.StepFrame(Clock::kTick / 4);  // a quarter of the next tick, which has not run
     EXPECT_NEAR(world.clock().interpolation(), 0.25f, kNear);
     EXPECT_NEAR(glm::distance(DrawnAt(world, glider.transform()), Vec3(1.25f, 0, 0)), 0, kNear);
