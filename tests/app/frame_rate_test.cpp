@@ -61,7 +61,8 @@ TEST(FrameRates, AOneLevelRunEndsOnTheSameTickAtEveryFrameLength) {
         ASSERT_EQ(result.exitCode, 0) << result.output;
         ASSERT_NE(result.output.find("Level cleared"), std::string::npos) << result.output;
         dumps[i] = ReadFile(dump);
-        summaries[i] = result.output;
+        // What went before it (the graphics adapting to slow frames, say) may differ.
+        summaries[i] = result.output.substr(result.output.find("Scene 1"));
     }
     EXPECT_TRUE(dumps[0] == dumps[1]);
     EXPECT_EQ(summaries[0], summaries[1]);

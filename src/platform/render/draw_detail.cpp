@@ -27,9 +27,8 @@ float DrawDetail::ParticleShare(const World& world) {
 }
 
 void DrawDetail::BeginFrame(World& world) {
-    const double now = world.clock().realtime();
-    const double frameTime = lastRealtime_ < 0 ? 0 : now - lastRealtime_;
-    lastRealtime_ = now;
+    // The drawn frame's own real length (the simulation's ticks say nothing of drawing).
+    const double frameTime = world.clock().frameCount() > 1 ? world.clock().frameDeltaTime() : 0;
     if (automatic && frameTime > 0) {
         // A frame after a long stall (a hidden page, a scene load) says nothing of drawing.
         Adapt(static_cast<float>(std::min(frameTime, 0.25)));

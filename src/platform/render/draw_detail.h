@@ -36,7 +36,6 @@ public:
 private:
     void Adapt(float frameTime);
 
-    double lastRealtime_ = -1;
     float averageFrame_ = 1.0f / 60;
     float slowFor_ = 0;
     float quickFor_ = 0;
