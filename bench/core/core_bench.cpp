@@ -1,5 +1,5 @@
-// Costs of the engine core's hot operations: cloning a template, searching by tag, a named
-// message and a delayed call.
+// Costs of the engine core's hot operations: cloning a template (made anew or renewed from its
+// pool), copying and reading handles, searching by tag, a named message and a delayed call.
 
 #include "platform/core/behaviour.h"
 #include "platform/core/blueprint.h"
@@ -85,6 +85,55 @@ void CloneAndRemove(benchmark::State& state) {
     }
 }
 BENCHMARK(CloneAndRemove)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A thousand handles copied (as a list of targets is handed around), then read once each.
+void CopyHandles(benchmark::State& state) {
+    World world;
+    std::vector<Ref<Transform>> handles;
+    for (int i = 0; i < 1000; ++i) {
+        handles.emplace_back(world.CreateObject().transform());
+    }
+    for (auto _ : state) {
+        std::vector<Ref<Transform>> copies = handles;
+        int live = 0;
+        for (const Ref<Transform>& handle : copies) {
+            live += handle ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(live);
+    }
+}
+BENCHMARK(CopyHandles)->Unit(benchmark::kMicrosecond);
+
+// 256 handles taken, as components' fields are set when clones are made: each the first
+// handle of a new target (1), or one more to a target that has handles (0).
+void TakeHandles(benchmark::State& state) {
+    World world;
+    const bool first = state.range(0) == 1;
+    GameObject& kept = world.CreateObject();
+    (void)Ref<GameObject>(kept);
+    std::vector<GameObject*> made(256, &kept);
+    for (auto _ : state) {
+        if (first) {
+            state.PauseTiming();
+            for (GameObject*& o : made) {
+                o = &world.CreateObject();
+            }
+            state.ResumeTiming();
+        }
+        for (GameObject* o : made) {
+            benchmark::DoNotOptimize(Ref<GameObject>(*o));
+        }
+        if (first) {
+            state.PauseTiming();
+            for (GameObject* o : made) {
+                world.Destroy(*o);
+            }
+            world.ServeRemovals();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(TakeHandles)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Arguments: objects in the scene, objects carrying the searched tag.
 void CountWithTag(benchmark::State& state) {

@@ -56,7 +56,7 @@ private:
 };
 
 struct TimerHandle::State {
-    std::weak_ptr<Lifeline> owner;
+    Lifeline owner;
     std::function<void()> action;
     double due = 0;
     double pausedAt = 0;
@@ -65,10 +65,7 @@ struct TimerHandle::State {
     bool pending = true;
     bool paused = false;
 
-    bool ownerAlive() const {
-        auto life = owner.lock();
-        return life && life->alive;
-    }
+    bool ownerAlive() const { return owner.alive(); }
 };
 
 }  // namespace engine

@@ -25,7 +25,7 @@ Transform::~Transform() {
     GUNNER_ASSERT(watches_ == 0, "a placement destroyed while it is watched");
 }
 
-const std::shared_ptr<Lifeline>& Transform::lifeline() const {
+Lifeline Transform::lifeline() const {
     return owner_.lifeline();
 }
 

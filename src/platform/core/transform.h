@@ -16,7 +16,7 @@ namespace engine {
 
 class GameObject;
 class Transform;
-struct Lifeline;
+class Lifeline;
 
 // Told when a placement it watches may have moved in the world (its own move, or a parent's).
 class PlacementWatcher {
@@ -40,7 +40,7 @@ public:
 
     GameObject& object() const { return owner_; }
     // A placement lives exactly as long as its object; handles to it share the object's.
-    const std::shared_ptr<Lifeline>& lifeline() const;
+    Lifeline lifeline() const;
 
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }

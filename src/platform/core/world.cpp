@@ -21,7 +21,7 @@ void EachSystem(std::vector<std::unique_ptr<System>>& systems, Step step) {
 
 struct World::RunningSequence {
     Behaviour* owner = nullptr;
-    std::weak_ptr<Lifeline> life;
+    Lifeline life;
     Sequence::Handle handle = nullptr;
     WaitKind kind = WaitKind::None;
     double until = 0;
@@ -30,10 +30,7 @@ struct World::RunningSequence {
     bool cancelled = false;
     bool done = false;
 
-    bool ownerAlive() const {
-        auto l = life.lock();
-        return l && l->alive;
-    }
+    bool ownerAlive() const { return life.alive(); }
     void Finish() {
         if (handle) {
             handle.destroy();

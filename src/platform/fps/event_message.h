@@ -65,14 +65,11 @@ public:
 private:
     struct Entry {
         const Referable* owner;
-        std::weak_ptr<Lifeline> life;
+        Lifeline life;
         Listener listener;
     };
 
-    static bool Alive(const Entry& e) {
-        auto life = e.life.lock();
-        return life && life->alive;
-    }
+    static bool Alive(const Entry& e) { return e.life.alive(); }
 
     void Compact() {
         if (sending_ == 0) {

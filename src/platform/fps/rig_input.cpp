@@ -183,10 +183,7 @@ void RigInput::Track() {
         return;
     }
     trackedTick_ = tick;
-    std::erase_if(zones_, [](const Zone& z) {
-        auto life = z.life.lock();
-        return !life || !life->alive;
-    });
+    std::erase_if(zones_, [](const Zone& z) { return !z.life.alive(); });
     TrackMouse();
     TrackTouches();
     const Input& in = input();

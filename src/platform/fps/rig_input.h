@@ -75,7 +75,7 @@ private:
     enum class Press { None, Undecided, Drag, Fire, Ui };
     struct Zone {
         const Referable* owner;
-        std::weak_ptr<Lifeline> life;
+        Lifeline life;
         Vec4 rect;
         ZoneRole role;
     };

@@ -57,6 +57,16 @@ const Misuse kMisuses[] = {
          (void)(*gone).name();
      },
      "handle read while empty"},
+    {"DereferenceAHandleWhoseSlotWasTakenByAnother",
+     [](World& home, World&) {
+         Ref<GameObject> gone = home.CreateObject("Gone");
+         home.Destroy(*gone);
+         home.ServeRemovals();
+         const Ref<GameObject> next = home.CreateObject("Next");  // takes the freed slot
+         (void)(*next).name();
+         (void)(*gone).name();
+     },
+     "handle read while empty"},
     {"CloneObjectOfAnotherWorld",
      [](World& home, World& other) {
          home.Clone(other.CreateObject("Stranger"), Vec3(0), Quat(1, 0, 0, 0));
