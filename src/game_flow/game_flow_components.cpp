@@ -1,10 +1,12 @@
 #include "game_flow/game_flow_components.h"
 
+#include "game_flow/aim_assist.h"
 #include "game_flow/campaign_end.h"
 #include "game_flow/control_mode_marks.h"
 #include "game_flow/difficulty_effects.h"
 #include "game_flow/enemy_spawner.h"
 #include "game_flow/game_manager.h"
+#include "game_flow/marker_palette.h"
 #include "game_flow/medal_shelf.h"
 #include "game_flow/on_game_manager.h"
 #include "game_flow/options_opener.h"
@@ -39,6 +41,8 @@ void RegisterGameFlowComponents() {
     registry.Add<SurvivalPanel>("SurvivalPanel");
     registry.Add<PanelOpener>("PanelOpener");
     registry.Add<RecordsPanel>("RecordsPanel");
+    registry.Add<AimAssist>("AimAssist");
+    registry.Add<MarkerColouring>("MarkerColouring");
 }
 
 }  // namespace game

@@ -11,6 +11,8 @@ namespace game {
 namespace {
 
 constexpr const char* kGraphicsKeys[] = {"low", "medium", "high", "auto"};
+constexpr const char* kAimAssistKeys[] = {"auto", "off", "light", "strong"};
+constexpr const char* kMarkerColoursKeys[] = {"standard", "distinct"};
 
 bool ReadFlag(const char* key, bool fallback) {
     const engine::Prefs::Value* v = StoredPref(key);
@@ -85,6 +87,9 @@ GameOptions GameOptions::Load() {
     o.fullscreen = ReadFlag(kFullscreenKey, defaults.fullscreen);
     o.graphics = ReadChoice(kGraphicsKey, kGraphicsKeys, defaults.graphics);
     o.difficulty = ReadChoice(kDifficultyKey, kDifficultyKeys, defaults.difficulty);
+    o.aimAssist = ReadChoice(kAimAssistKey, kAimAssistKeys, defaults.aimAssist);
+    o.autoFire = ReadFlag(kAutoFireKey, defaults.autoFire);
+    o.markerColours = ReadChoice(kMarkerColoursKey, kMarkerColoursKeys, defaults.markerColours);
     o.vibration = ReadFlag(kVibrationKey, defaults.vibration);
     o.keys = ReadKeys();
     return o;
@@ -99,6 +104,9 @@ void GameOptions::Save() const {
     prefs.SetInt(kFullscreenKey, fullscreen ? 1 : 0);
     prefs.SetString(kGraphicsKey, kGraphicsKeys[static_cast<int>(graphics)]);
     prefs.SetString(kDifficultyKey, DifficultyKey(difficulty));
+    prefs.SetString(kAimAssistKey, kAimAssistKeys[static_cast<int>(aimAssist)]);
+    prefs.SetInt(kAutoFireKey, autoFire ? 1 : 0);
+    prefs.SetString(kMarkerColoursKey, kMarkerColoursKeys[static_cast<int>(markerColours)]);
     prefs.SetInt(kVibrationKey, vibration ? 1 : 0);
     for (std::size_t i = 0; i < engine::KeyBindings::kActions; ++i) {
         const auto action = static_cast<engine::Action>(i);
@@ -134,6 +142,15 @@ const char* GraphicsLine(GraphicsQuality quality) {
             break;
     }
     return "As HIGH, with the view's resolution lowered by itself while frames come slowly.";
+}
+
+const char* AimAssistName(AimAssistLevel level) {
+    constexpr const char* kNames[] = {"AUTO", "OFF", "LIGHT", "STRONG"};
+    return kNames[static_cast<int>(level)];
+}
+
+const char* MarkerColoursName(MarkerColours colours) {
+    return colours == MarkerColours::Distinct ? "DISTINCT" : "STANDARD";
 }
 
 }  // namespace game

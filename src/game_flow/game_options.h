@@ -17,6 +17,10 @@ namespace game {
 // Auto draws as High does, but lowers the 3D view's resolution by itself while frames come too
 // slowly.
 enum class GraphicsQuality { Low = 0, Medium = 1, High = 2, Auto = 3 };
+// AUTO: strong on a touch screen, off with mouse and keys.
+enum class AimAssistLevel { Auto = 0, Off = 1, Light = 2, Strong = 3 };
+// The colours of the markers: STANDARD, or DISTINCT, told apart without red and green.
+enum class MarkerColours { Standard = 0, Distinct = 1 };
 
 struct GameOptions {
     static constexpr float kMinSensitivity = 40;
@@ -31,6 +35,9 @@ struct GameOptions {
     static constexpr const char* kFullscreenKey = "options.fullscreen";
     static constexpr const char* kGraphicsKey = "options.graphics";
     static constexpr const char* kDifficultyKey = "options.difficulty";
+    static constexpr const char* kAimAssistKey = "options.aimAssist";
+    static constexpr const char* kAutoFireKey = "options.autoFire";
+    static constexpr const char* kMarkerColoursKey = "options.markerColours";
     static constexpr const char* kVibrationKey = "options.vibration";
     // Each action's key under "options.key.<action>" ("options.key.fire"), by its name ("Space");
     // "none" for an action left without a key.
@@ -45,6 +52,9 @@ struct GameOptions {
     bool fullscreen = false;
     GraphicsQuality graphics = GraphicsQuality::Auto;
     Difficulty difficulty = Difficulty::Regular;
+    AimAssistLevel aimAssist = AimAssistLevel::Auto;
+    bool autoFire = false;
+    MarkerColours markerColours = MarkerColours::Standard;
     // A short shake on hull hits and kills, where the device has a motor.
     bool vibration = true;
     engine::KeyBindings keys;
@@ -60,5 +70,9 @@ struct GameOptions {
 // "LOW", "MEDIUM", "HIGH", "AUTO"; and one line of what each draws.
 const char* GraphicsName(GraphicsQuality quality);
 const char* GraphicsLine(GraphicsQuality quality);
+// "AUTO", "OFF", "LIGHT", "STRONG".
+const char* AimAssistName(AimAssistLevel level);
+// "STANDARD", "DISTINCT".
+const char* MarkerColoursName(MarkerColours colours);
 
 }  // namespace game

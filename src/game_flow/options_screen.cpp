@@ -93,6 +93,9 @@ void OptionsScreen::Describe(Fields& f) {
     GUNNER_FIELD(f, gameplayPanel);
     GUNNER_FIELD(f, difficultyButton);
     GUNNER_FIELD(f, difficultyLine);
+    GUNNER_FIELD(f, aimAssistButton);
+    GUNNER_FIELD(f, autoFireButton);
+    GUNNER_FIELD(f, markerColoursButton);
     GUNNER_FIELD(f, keyButtons);
 }
 
@@ -115,6 +118,9 @@ void OptionsScreen::DescribeMethods(MethodTable& m) {
     m.Add("OnPressed_Gameplay", &OptionsScreen::OnPressed_Gameplay);
     m.Add("OnPressed_GameplayBack", &OptionsScreen::OnPressed_GameplayBack);
     m.Add("Next_Difficulty", &OptionsScreen::Next_Difficulty);
+    m.Add("Next_AimAssist", &OptionsScreen::Next_AimAssist);
+    m.Add("Toggle_AutoFire", &OptionsScreen::Toggle_AutoFire);
+    m.Add("Next_MarkerColours", &OptionsScreen::Next_MarkerColours);
     m.Add("Keys_Defaults", &OptionsScreen::Keys_Defaults);
     m.Add("Rebind_AimLeft", &OptionsScreen::Rebind_AimLeft);
     m.Add("Rebind_AimRight", &OptionsScreen::Rebind_AimRight);
@@ -282,6 +288,24 @@ void OptionsScreen::Next_Difficulty() {
     Change(o);
 }
 
+void OptionsScreen::Next_AimAssist() {
+    GameOptions o = options();
+    o.aimAssist = static_cast<AimAssistLevel>((static_cast<int>(o.aimAssist) + 1) % 4);
+    Change(o);
+}
+
+void OptionsScreen::Toggle_AutoFire() {
+    GameOptions o = options();
+    o.autoFire = !o.autoFire;
+    Change(o);
+}
+
+void OptionsScreen::Next_MarkerColours() {
+    GameOptions o = options();
+    o.markerColours = static_cast<MarkerColours>((static_cast<int>(o.markerColours) + 1) % 2);
+    Change(o);
+}
+
 void OptionsScreen::Keys_Defaults() {
     listening_.reset();
     GameOptions o = options();
@@ -445,6 +469,9 @@ void OptionsScreen::ShowValues() {
     SetText(graphicsLine, GraphicsLine(o.graphics));
     SetText(difficultyButton, DifficultyName(o.difficulty));
     SetText(difficultyLine, DifficultyLine(o.difficulty));
+    SetText(aimAssistButton, AimAssistName(o.aimAssist));
+    SetText(autoFireButton, o.autoFire ? "ON" : "OFF");
+    SetText(markerColoursButton, MarkerColoursName(o.markerColours));
     for (std::size_t i = 0; i < keyButtons.size() && i < KeyBindings::kActions; ++i) {
         const auto action = static_cast<Action>(i);
         const Key key = o.keys.KeyOf(action);

@@ -52,6 +52,9 @@ public:
     engine::Ref<engine::GameObject> gameplayPanel;
     engine::Ref<engine::Button> difficultyButton;
     engine::Ref<engine::Label> difficultyLine;
+    engine::Ref<engine::Button> aimAssistButton;
+    engine::Ref<engine::Button> autoFireButton;
+    engine::Ref<engine::Button> markerColoursButton;
     // One per action, in the order of engine::Action.
     std::vector<engine::Ref<engine::Button>> keyButtons;
 
@@ -86,6 +89,9 @@ public:
     void OnPressed_Gameplay();
     void OnPressed_GameplayBack();
     void Next_Difficulty();
+    void Next_AimAssist();
+    void Toggle_AutoFire();
+    void Next_MarkerColours();
     void OnPressed_KeysBack();
     void Keys_Defaults();
     void Rebind_AimLeft() { Listen(engine::Action::AimLeft); }

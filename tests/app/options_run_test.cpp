@@ -183,6 +183,9 @@ TEST_F(OptionsRun, DamagedSettingsFallBackToTheirDefaultsSaidOnceAndTheSavedLeve
         "options.invertPitch": { "type": "int", "value": 2 },
         "options.graphics": { "type": "string", "value": "ultra" },
         "options.difficulty": { "type": "string", "value": "nightmare" },
+        "options.aimAssist": { "type": "string", "value": "max" },
+        "options.autoFire": { "type": "int", "value": 3 },
+        "options.markerColours": { "type": "string", "value": "neon" },
         "options.fullscreen": { "type": "float", "value": 1.0 } })");
     LogCapture log;
     app::GameRunner menu(Options(0));

@@ -78,8 +78,8 @@ bool RigInput::FireHeld() {
         return false;
     }
     Track();
-    if (world().keyBindings().Held(input(), Action::Fire) || press_ == Press::Fire || clickShot_ ||
-        input().GetPadAxis(PadAxis::RightTrigger) >= kTriggerPressed) {
+    if (assistFire || world().keyBindings().Held(input(), Action::Fire) || press_ == Press::Fire ||
+        clickShot_ || input().GetPadAxis(PadAxis::RightTrigger) >= kTriggerPressed) {
         return true;
     }
     for (const Touch& t : input().touches()) {

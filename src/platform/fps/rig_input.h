@@ -28,6 +28,8 @@ public:
     enum class ZoneRole { Control, Fire };
 
     bool AllowGameplayInput = true;
+    // Set by an aid of the game (auto-fire): the fire control is held this frame.
+    bool assistFire = false;
     float dragThreshold = 0.02f;
     float holdToFire = 0.15f;
 
