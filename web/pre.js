@@ -1,15 +1,29 @@
 // Runs inside the game's module before it starts: the saved-progress folder lives in the
-// page's IndexedDB between visits.
+// page's IndexedDB between visits, and so do the game's pictures, which the page paints at its
+// first start and again whenever the pictures of a new version differ (Module.paintVersion).
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
-  var dir = '/saved';
-  FS.mkdir(dir);
-  FS.mount(IDBFS, {}, dir);
-  ENV['GUNNER_DATA_DIR'] = dir;
-  addRunDependency('saved-progress');
+  var saved = '/saved';
+  var pictures = '@GUNNER_WEB_DATA_DIR@/textures';
+  FS.mkdir(saved);
+  FS.mount(IDBFS, {}, saved);
+  FS.mkdirTree(pictures);
+  FS.mount(IDBFS, {}, pictures);
+  ENV['GUNNER_DATA_DIR'] = saved;
+  addRunDependency('lasting-files');
   FS.syncfs(true, function (error) {
     if (error) console.error('Saved progress could not be read: ' + error);
-    removeRunDependency('saved-progress');
+    removeRunDependency('lasting-files');
+  });
+  addOnPreMain(function () {
+    var stamp = pictures + '/.painted';
+    var painted = null;
+    try { painted = FS.readFile(stamp, {encoding: 'utf8'}); } catch (e) {}
+    if (painted === Module['paintVersion']) return;
+    if (ccall('gunner_paint_pictures', 'number', ['string'], [pictures]) === 0) {
+      FS.writeFile(stamp, Module['paintVersion']);
+      Module['keepSavedFiles']();
+    }
   });
 });
 

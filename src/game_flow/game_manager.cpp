@@ -9,7 +9,10 @@
 #include "platform/core/url_opener.h"
 #include "platform/core/world.h"
 #include "platform/fps/time_utility.h"
+#include "platform/ui/button.h"
 #include "platform/ui/label.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -41,6 +44,26 @@ void GameManager::OnCreate() {
     ReadLinkSettings(&privacyUrl);
 }
 
+void GameManager::HideQuitButton() {
+    GameObject* quit = world().Find("QuitButton");
+    GameObject* options = world().Find("OptionsButton");
+    if (!quit) {
+        return;
+    }
+    quit->SetActive(false);
+    Button* shared = options ? options->GetComponent<Button>() : nullptr;
+    const Button* gone = quit->GetComponent<Button>();
+    if (shared && gone) {
+        // OPTIONS takes the whole row the two shared.
+        const float left =
+            std::min(shared->offset.x - shared->size.x / 2, gone->offset.x - gone->size.x / 2);
+        const float right =
+            std::max(shared->offset.x + shared->size.x / 2, gone->offset.x + gone->size.x / 2);
+        shared->offset.x = (left + right) / 2;
+        shared->size.x = right - left;
+    }
+}
+
 void GameManager::OnStart() {
     GlobalSettingInfo::currentGameState = GameState::mainmenu;
     ComputeScreenScale();
@@ -53,9 +76,7 @@ void GameManager::OnStart() {
     ShowBackground(m_MainMenuImageName);
     // A web page is left by the browser's own means; a game cannot close its tab.
     if constexpr (kInBrowser) {
-        if (GameObject* quit = world().Find("QuitButton")) {
-            quit->SetActive(false);
-        }
+        HideQuitButton();
     }
     if (!GlobalSettingInfo::LeadBoltAd()) {
         GlobalSettingInfo::LeadBoltAd(true);

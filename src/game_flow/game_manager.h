@@ -42,6 +42,8 @@ private:
     // The level chosen on the level select; only the level choice sets it.
     using ManagerBase::currentWave;
 
+    // In a web page, which the browser's own means leave, the main menu has no QUIT.
+    void HideQuitButton();
     engine::Sequence AfterPlayToStory();
     engine::Sequence AfterBackToMainMenu();
     engine::Sequence AfterFromSelectToBrief();

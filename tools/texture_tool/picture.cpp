@@ -64,9 +64,23 @@ std::vector<std::uint8_t> Picture::ToBytes() const {
     return bytes;
 }
 
-bool Picture::SavePng(const std::string& path) const {
-    const std::vector<std::uint8_t> bytes = ToBytes();
-    return stbi_write_png(path.c_str(), width_, height_, 4, bytes.data(), width_ * 4) != 0;
+bool Picture::SavePng(const std::string& path, int compression) const {
+    std::vector<std::uint8_t> bytes = ToBytes();
+    // A picture without see-through pixels is kept without its alpha: a quarter fewer bytes
+    // to pack, and the page downloads them all.
+    const bool opaque = std::all_of(pixels_.begin(), pixels_.end(),
+                                    [](const Rgba& p) { return p.a >= 1.0f - 0.5f / 255; });
+    int channels = 4;
+    if (opaque) {
+        channels = 3;
+        for (std::size_t i = 0; i < pixels_.size(); ++i) {
+            std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(i * 4), 3,
+                        bytes.begin() + static_cast<std::ptrdiff_t>(i * 3));
+        }
+    }
+    stbi_write_png_compression_level = compression;
+    return stbi_write_png(path.c_str(), width_, height_, channels, bytes.data(),
+                          width_ * channels) != 0;
 }
 
 }  // namespace painter

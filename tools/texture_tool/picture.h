@@ -29,7 +29,8 @@ public:
     void Paste(const Picture& other, int x, int y);
 
     std::vector<std::uint8_t> ToBytes() const;
-    bool SavePng(const std::string& path) const;
+    // At zlib `compression` 0 to 9.
+    bool SavePng(const std::string& path, int compression) const;
 
 private:
     std::size_t Index(int x, int y) const {

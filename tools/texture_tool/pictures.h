@@ -11,14 +11,24 @@
 
 namespace painter {
 
+// zlib levels of the PNG files: the smallest files for the build's pictures, the quickest to
+// write for pictures painted where they are used at once.
+inline constexpr int kBestCompression = 9;
+inline constexpr int kQuickCompression = 1;
+
 struct Output {
     std::filesystem::path folder;
     const TextPainter& bold;
     const TextPainter& regular;
+    int compression = kBestCompression;
     bool failed = false;
 
     void Save(const std::string& name, const Picture& picture);
 };
+
+// Every picture into `folder`, lettered in DejaVu Sans; the process exit code (1 when the fonts
+// are missing or a file could not be written, said on stderr).
+int PaintEverything(const std::filesystem::path& folder, int compression);
 
 // Menu backgrounds: "mainmenuscreen" and "shopscreen".
 void PaintMenuPictures(Output& out);
