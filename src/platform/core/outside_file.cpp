@@ -3,13 +3,14 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <array>
 #include <cerrno>
 #include <cstring>
 
 namespace engine {
 
 namespace {
+
+constexpr std::size_t kChunk = 65536;
 
 std::string KindOf(mode_t mode) {
     if (S_ISDIR(mode)) {
@@ -68,10 +69,13 @@ std::optional<std::string> ReadOutsideFile(const std::filesystem::path& file, st
     // The size is a hint only (files under /proc say 0): the read goes on to the end, or to
     // one byte past the limit.
     std::string text;
-    text.reserve(static_cast<std::size_t>(status.st_size));
-    std::array<char, 65536> buffer{};
+    text.reserve(static_cast<std::size_t>(status.st_size) + kChunk);
+    std::size_t filled = 0;
     for (;;) {
-        const ssize_t n = ::read(in.fd, buffer.data(), buffer.size());
+        // Read straight into the text, a chunk at a time (no large buffer on the stack, which
+        // is small in the browser).
+        text.resize(filled + kChunk);
+        const ssize_t n = ::read(in.fd, text.data() + filled, kChunk);
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
             continue;
         }
@@ -79,10 +83,11 @@ std::optional<std::string> ReadOutsideFile(const std::filesystem::path& file, st
             return fail(std::strerror(errno));
         }
         if (n == 0) {
+            text.resize(filled);
             return text;
         }
-        text.append(buffer.data(), static_cast<std::size_t>(n));
-        if (text.size() > kMaxOutsideFileBytes) {
+        filled += static_cast<std::size_t>(n);
+        if (filled > kMaxOutsideFileBytes) {
             return fail(TooLarge());
         }
     }
