@@ -8,10 +8,11 @@
 // It knows only what a player is shown. An aircraft is in view when it lies inside the main
 // camera's picture, nearer than the fog lets it be made out, with nothing fixed in the scene
 // (an island, a bunker) on the line to it; it is on the radar while the radar shows its blip.
-// It aims at the nearest aircraft in view, and keeps to it until it is lost or one comes much
-// nearer; with none in view it turns toward the nearest blip (a blip gives a bearing, so it
-// looks a little above the horizon there); with no blip either it sweeps the horizon. It fires
-// only at an aircraft in view.
+// It aims at the nearest aircraft in view within reach of its fire and keeps to it until it is
+// lost or another (in view or on the radar) comes much nearer; it turns toward the nearest blip
+// when that one is much nearer or nothing in view is in reach (a blip gives a bearing, so it
+// looks a little above the horizon there); with nothing in view or on the radar it sweeps the
+// horizon. It fires only at an aircraft in view.
 //
 // Two skill levels. The expert is the ceiling of what the controls allow: it acts on what it
 // sees at once, follows the lead point closely and holds the trigger while on it, and judges the
