@@ -5,6 +5,8 @@
 # rebuilt only when its Debian version changes.
 #   GUNNER_WEB_CACHE  where the web libraries are kept (default: $XDG_CACHE_HOME/pacific-gunner-web)
 #   GUNNER_JOBS       parallel build jobs (default: all cores)
+#   GUNNER_WEB_OPT    the compiler's and linker's optimisation flags (default below)
+#   GUNNER_WEB_BUILD  the build folder (default: build-web)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${GUNNER_JOBS:-$(nproc)}
@@ -94,17 +96,20 @@ wait $bullet
 
 echo "== building the game for the web"
 # -O2: most of -O3's speed at a smaller download and a shorter build.
-cmake -S . -B build-web -G Ninja \
+opt=${GUNNER_WEB_OPT:-"-O2"}
+out=${GUNNER_WEB_BUILD:-build-web}
+cmake -S . -B "$out" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-    -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_EXE_LINKER_FLAGS_RELEASE="-O2" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="$opt -DNDEBUG" \
+    -DCMAKE_C_FLAGS_RELEASE="$opt -DNDEBUG" -DCMAKE_EXE_LINKER_FLAGS_RELEASE="$opt" \
     -DGUNNER_BUILD_TESTS=OFF -DGUNNER_BUILD_BENCH=OFF -DGUNNER_WEB_PREFIX="$prefix" >/dev/null
-cmake --build build-web -j "$jobs"
+cmake --build "$out" -j "$jobs"
 total=0
 # Everything a first visit fetches: the page, the game, its data, the offline files, the icons.
-for f in build-web/index.html build-web/index.js build-web/index.wasm build-web/index.data \
-    build-web/sw.js build-web/offline.json build-web/manifest.webmanifest build-web/icon-192.png build-web/icon-512.png; do
+for name in index.html index.js index.wasm index.data sw.js offline.json manifest.webmanifest \
+    icon-192.png icon-512.png; do
+    f=$out/$name
     size=$(gzip -9c "$f" | wc -c)
     total=$((total + size))
     printf '%-24s %9d bytes, %9d gzipped\n' "$f" "$(stat -c %s "$f")" "$size"

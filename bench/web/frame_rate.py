@@ -6,8 +6,9 @@
         by vsync
     bench/web/frame_rate.py --phone BUILD_WEB_FOLDER [SECONDS]
         a phone-class processor: the browser's CPU slowed 4 times, at 844x390 with device
-        scale 3 and touch; prints level 5's frame rate, and the time from a reload (files in
-        the browser's caches) to the menu's first frame
+        scale 3 and touch; prints level 5's frame rate, the time from a reload (files in the
+        browser's caches) to the menu's first frame, and the time a headless run of 1800 ticks
+        of level 5 takes in the page (the game's own work, without drawing)
 """
 
 import os
@@ -74,13 +75,19 @@ def phone(folder, seconds):
         started(browser)
         time.sleep(3)
         fps = count_frames(browser, seconds)
-        detail = browser.evaluate("typeof Module.drawDetail === 'function' ? "
-                                  "Module.drawDetail() : ''")
+        # Graphics AUTO says each change of the 3D view's resolution in the log.
+        said = [t for _, t in browser.events if "Graphics AUTO" in t]
+        detail = said[-1].split("view at ")[-1].split(" of")[0] if said else ""
         canvas = browser.evaluate("canvas.width + 'x' + canvas.height")
+        begun = time.monotonic()
+        browser.open(server.url + "index.html?headless&autoplay&scene=5&seed=1&frames=1800")
+        browser.wait_for(lambda: "Saved level:" in browser.console(), 300, "headless run")
+        headless = time.monotonic() - begun
         print("phone (CPU / %g, %dx%d, scale %d): level 5 %.1f frames per second "
-              "(canvas %s%s); first menu frame %.2f s after a reload" % (
-                  PHONE_SLOWDOWN, PHONE["width"], PHONE["height"], PHONE["deviceScaleFactor"],
-                  fps, canvas, ", 3D view " + detail if detail else "", first_menu))
+              "(canvas %s%s); first menu frame %.2f s after a reload; 1800 headless ticks "
+              "in %.1f s" % (PHONE_SLOWDOWN, PHONE["width"], PHONE["height"],
+                             PHONE["deviceScaleFactor"], fps, canvas,
+                             ", 3D view " + detail if detail else "", first_menu, headless))
     finally:
         browser.close()
         server.close()

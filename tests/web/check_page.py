@@ -162,7 +162,7 @@ def level_runs(browser):
 
 def check_hidden_page_pauses(browser, server):
     """Another tab in front hides the page: the running level pauses, stays paused when the
-    page shows again, and runs on after RESUME."""
+    page shows again, and runs on after RESUME; a panel of the page pauses it again."""
     browser.open(server.url + "index.html?scene=1&seed=1")
     started(browser)
     browser.wait_for(lambda: level_runs(browser), 30, "level 1 running")
@@ -188,7 +188,13 @@ def check_hidden_page_pauses(browser, server):
     try:
         browser.wait_for(lambda: level_runs(browser), 10, "level running after RESUME")
     except TimeoutError:
-        problems.append("RESUME did not start the level again")
+        return problems + ["RESUME did not start the level again"]
+    # Any panel of the page over the game pauses it too; the note to turn the phone is one.
+    browser.evaluate("showPanel(document.getElementById('hint'))")
+    try:
+        browser.wait_for(lambda: not level_runs(browser), 10, "pause under the page's panel")
+    except TimeoutError:
+        problems.append("the level ran on under a panel of the page")
     return problems + game_errors(browser)
 
 
