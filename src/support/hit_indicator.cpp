@@ -45,6 +45,7 @@ void HitIndicator::Describe(Fields& f) {
     GUNNER_FIELD(f, hitSound);
     GUNNER_FIELD(f, hitVolume);
     GUNNER_FIELD(f, hitSoundGap);
+    GUNNER_FIELD(f, banners);
 }
 
 bool HitIndicator::showingHit() const {
@@ -69,6 +70,54 @@ void HitIndicator::OnFrame() {
 bool HitIndicator::showingKill() const {
     const auto& kills = HitNotices::Of(world()).kills();
     return !kills.empty() && gameTime() - kills.back().time < killTime;
+}
+
+std::optional<float> HitIndicator::ClearOfBanners(float top, float bottom, float width, float ui) {
+    if (!bannersFound_) {
+        bannersFound_ = true;
+        const Transform* hud = transform().parent();
+        const Transform* around = hud && hud->parent() ? hud->parent() : hud;
+        for (const std::string& path : banners) {
+            const Transform* found = around ? around->Find(path) : nullptr;
+            if (Widget* widget = found ? found->object().GetComponent<Widget>() : nullptr) {
+                bannerWidgets_.emplace_back(widget);
+            }
+        }
+    }
+    const float w = static_cast<float>(world().screen().width);
+    const float h = static_cast<float>(world().screen().height);
+    const float left = (w - width) * 0.5f;
+    const float margin = 6 * ui;
+    float shift = 0;
+    // Moving clear of one banner may bring the stack onto another: a few rounds settle it.
+    for (int round = 0; round < 4; ++round) {
+        bool moved = false;
+        for (const Ref<Widget>& banner : bannerWidgets_) {
+            if (!banner || !banner->isActiveAndEnabled()) {
+                continue;
+            }
+            const Rect r = banner->ScreenRect();
+            const bool overlaps = top + shift < r.yMax() && bottom + shift > r.y &&
+                                  left < r.xMax() && left + width > r.x;
+            if (!overlaps) {
+                continue;
+            }
+            const float up = r.y - margin - bottom;
+            const float down = r.yMax() + margin - top;
+            if (top + up >= margin) {
+                shift = up;
+            } else if (bottom + down <= h - margin) {
+                shift = down;
+            } else {
+                return std::nullopt;
+            }
+            moved = true;
+        }
+        if (!moved) {
+            return shift;
+        }
+    }
+    return std::nullopt;
 }
 
 void HitIndicator::OnGui() {
@@ -101,7 +150,13 @@ void HitIndicator::OnGui() {
     }
 
     bool killedLately = false;
-    int shown = 0;
+    struct Shown {
+        const KillNotice* kill;
+        Vec2 at;
+        Color color;
+    };
+    std::vector<Shown> stack;
+    const float ui = pen.scale();
     for (auto kill = notices.kills().rbegin(); kill != notices.kills().rend(); ++kill) {
         const float age = now - kill->time;
         if (age < 0 || age >= killTime) {
@@ -110,12 +165,26 @@ void HitIndicator::OnGui() {
         killedLately = killedLately || age < hitMarkerTime;
         Color color = killColor;
         color.a *= FadeAt(age, killTime);
-        const float rise = killRise * age / killTime + static_cast<float>(shown) * killFontSize;
-        const Vec2 at = centre - Vec2(0, (52 + rise) * pen.scale());
-        pen.Text("+" + std::to_string(static_cast<int>(kill->points)), at, killFontSize, color);
-        pen.Text(kill->quick ? "QUICK KILL" : "SHOT DOWN",
-                 at + Vec2(0, killFontSize * 0.85f * pen.scale()), killFontSize * 0.45f, color);
-        ++shown;
+        const float rise =
+            killRise * age / killTime + static_cast<float>(stack.size()) * killFontSize;
+        stack.push_back({&*kill, centre - Vec2(0, (52 + rise) * ui), color});
+    }
+    if (!stack.empty()) {
+        // From the top of the newest (highest) points to the foot of the oldest's caption.
+        const float top = stack.back().at.y - killFontSize * 0.7f * ui;
+        const float bottom = stack.front().at.y + killFontSize * 1.25f * ui;
+        const std::optional<float> shift =
+            ClearOfBanners(top, bottom, killFontSize * 0.45f * 0.6f * 11 * ui, ui);
+        for (const Shown& s : stack) {
+            if (!shift) {
+                break;
+            }
+            const Vec2 at = s.at + Vec2(0, *shift);
+            pen.Text("+" + std::to_string(static_cast<int>(s.kill->points)), at, killFontSize,
+                     s.color);
+            pen.Text(s.kill->quick ? "QUICK KILL" : "SHOT DOWN",
+                     at + Vec2(0, killFontSize * 0.85f * ui), killFontSize * 0.45f, s.color);
+        }
     }
 
     const float last = notices.lastHitTime();

@@ -3,11 +3,21 @@
 // Tells the player that a shot told: a flash on the aircraft where each round of theirs
 // strikes it and a hit marker around the crosshair for a moment after, and for each aircraft
 // shot down the points it earned ("+100", "+200" for a quick kill) rising over the crosshair;
-// and a short sound of its own for the hits.
+// and a short sound of its own for the hits. The points never show under a banner or panel
+// that covers the screen's middle (`banners`, beside the HUD): they rise just above it, or
+// just below it, or, with room on neither side, wait unseen.
 
 #include "platform/core/audio_clip.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/texture.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Widget;
+}
 
 namespace game {
 
@@ -34,6 +44,10 @@ public:
     engine::AssetRef<engine::AudioClip> hitSound;
     float hitVolume = 1;
     float hitSoundGap = 0.06f;
+    // Widgets, by path from the HUD's parent, that the points keep clear of while shown.
+    std::vector<std::string> banners{"ClearBanner/Banner", "FailBanner/Banner",
+                                     "NextPanel/Back",     "ReplayPanel/Back",
+                                     "PausePanel/Back",    "NextBriefing/Back"};
 
     // Whether the hit marker or a kill notice shows now.
     bool showingHit() const;
@@ -46,7 +60,13 @@ protected:
     void OnGui() override;
 
 private:
+    // How far the stack of points between `top` and `bottom` must move to clear the banners
+    // shown now; none when it cannot.
+    std::optional<float> ClearOfBanners(float top, float bottom, float width, float ui);
+
     float heardHit_ = -1;
+    bool bannersFound_ = false;
+    std::vector<engine::Ref<engine::Widget>> bannerWidgets_;
 };
 
 }  // namespace game

@@ -368,13 +368,18 @@ void TargetMarkers::OnGui() {
             pen.Picture(*arrowTexture, edge, isNearest ? nearestArrowSize : arrowSize, degrees,
                         color);
         }
-        if (isNearest) {
-            const std::string caption = Metres(t.distance);
-            if (const auto place = layout.PlaceLabel(
-                    edge, arrowHalf, LabelSize(caption, fontSize + 1, ui), fontSize * 0.5f * ui,
-                    labelReach * ui, -glm::normalize(toward))) {
-                pen.Text(caption, place->center(), fontSize + 1, color);
-            }
+        // Every arrow tells how far its aircraft is; where no free place is near, the
+        // distance sits inward of the arrow all the same.
+        const float font = isNearest ? fontSize + 1 : fontSize;
+        const std::string caption = Metres(t.distance);
+        const Vec2 inward = -glm::normalize(toward);
+        const Vec2 size = LabelSize(caption, font, ui);
+        if (const auto place = layout.PlaceLabel(edge, arrowHalf, size, fontSize * 0.5f * ui,
+                                                 labelReach * ui, inward)) {
+            pen.Text(caption, place->center(), font, color);
+        } else {
+            const Vec2 beside = edge + inward * (arrowHalf + 0.5f * glm::length(size));
+            pen.Text(caption, beside, font, color);
         }
     }
 

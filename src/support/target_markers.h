@@ -1,7 +1,8 @@
 #pragma once
 
 // Aim aids over the battle: a bracket with its distance on every aircraft on screen, an
-// arrow at the screen's edge toward every one off screen (behind the gun too), the nearest one
+// arrow with its distance at the screen's edge toward every one off screen (behind the gun
+// too), the nearest one
 // set apart in colour and size, and a lead reticle on the aircraft nearest the crosshair:
 // where to aim the gun in hand so that its rounds, at their real speed, meet it. Aircraft
 // velocities are read from their motion over the last frames. Labels and arrows keep out of
@@ -51,8 +52,8 @@ public:
     // Layout pixels at 800 x 480; brackets grow with the aircraft's own size on screen.
     float markerSize = 18;
     float nearestMarkerSize = 30;
-    float arrowSize = 18;
-    float nearestArrowSize = 26;
+    float arrowSize = 26;
+    float nearestArrowSize = 34;
     float edgeInset = 24;
     // Arrows toward aircraft overhead keep below the HUD's top row (status, score, pause).
     float topInset = 100;

@@ -5,6 +5,7 @@
 #include "platform/core/world.h"
 #include "platform/gui/gui.h"
 #include "platform/render/camera.h"
+#include "platform/ui/sprite.h"
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
@@ -131,6 +132,89 @@ TEST(HitIndicator, KillsInQuickSuccessionEachShowTheirOwnPoints) {
     c.world.StepFrame(kDt);
     EXPECT_TRUE(c.Shows("+200"));
     EXPECT_TRUE(c.Shows("+100"));
+}
+
+}  // namespace
+
+namespace {
+
+// The points of the level's last kill as the clear banner, or a panel, comes up over the
+// middle of the screen.
+struct UnderBanners {
+    World world;
+    GameObject& ui = world.CreateObject("UI");
+    GameObject& hud = world.CreateObject("HUD");
+    GameObject& aids = world.CreateObject("Aids");
+    HitIndicator& indicator = aids.AddComponent<HitIndicator>();
+
+    UnderBanners() {
+        world.screen() = {800, 480};
+        hud.transform().SetParent(&ui.transform());
+        aids.transform().SetParent(&hud.transform());
+    }
+    Sprite& Banner(const std::string& holder, const std::string& name, Vec2 offset, Vec2 size) {
+        GameObject& h = world.CreateObject(holder);
+        h.transform().SetParent(&ui.transform());
+        GameObject& b = world.CreateObject(name);
+        b.transform().SetParent(&h.transform());
+        auto& sprite = b.AddComponent<Sprite>();
+        sprite.offset = offset;
+        sprite.size = size;
+        return sprite;
+    }
+    std::vector<Rect> KillTexts() {
+        std::vector<Rect> found;
+        for (const DrawCommand& d : Gui::Of(world).drawList().commands()) {
+            if (d.kind == DrawKind::Text && (d.text == "+200" || d.text == "QUICK KILL")) {
+                // What shows of it: letters about 0.6 of the font wide, a font tall, centred.
+                const float font = static_cast<float>(d.style.fontSize);
+                const float wide = 0.6f * font * static_cast<float>(d.text.size());
+                const Vec2 c = d.rect.center();
+                found.push_back({c.x - wide * 0.5f, c.y - font * 0.5f, wide, font});
+            }
+        }
+        return found;
+    }
+};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+TEST(HitIndicator, TheKillsPointsRiseClearOfABannerOverTheMiddle) {
+    struct Case {
+        const char* what;
+        const char* holder;
+        const char* name;
+        Vec2 offset;
+        Vec2 size;
+        bool shows;
+    };
+    for (const Case& k : {Case{"clear banner", "ClearBanner", "Banner", {0, -40}, {512, 80}, true},
+                          Case{"result panel", "NextPanel", "Back", {0, 16}, {440, 384}, true},
+                          Case{"whole screen", "PausePanel", "Back", {0, 0}, {800, 470}, false}}) {
+        SCOPED_TRACE(k.what);
+        UnderBanners u;
+        Sprite& banner = u.Banner(k.holder, k.name, k.offset, k.size);
+        u.world.StepFrame(kDt);
+        HitNotices::Of(u.world).NoteKill(u.world.clock().time(), {0, 50, 300}, 200, true);
+        u.world.StepFrame(kDt);
+        const auto texts = u.KillTexts();
+        if (!k.shows) {
+            EXPECT_TRUE(texts.empty()) << "no room: it waits unseen";
+            continue;
+        }
+        ASSERT_FALSE(texts.empty());
+        for (const Rect& r : texts) {
+            EXPECT_FALSE(Overlap(r, banner.ScreenRect()));
+            EXPECT_GE(r.y, 0);
+        }
+        banner.object().SetActive(false);
+        u.world.StepFrame(kDt);
+        const auto free = u.KillTexts();
+        ASSERT_FALSE(free.empty());
+        EXPECT_GT(free[0].center().y, 150) << "back over the crosshair once the banner goes";
+    }
 }
 
 }  // namespace

@@ -191,6 +191,20 @@ TEST(TargetMarkers, PointsAnArrowFromTheEdgeTowardAircraftOffScreenBehindToo) {
     }
 }
 
+TEST(TargetMarkers, EveryEdgeArrowTellsItsAircraftsDistanceNotOnlyTheNearest) {
+    Sky sky;
+    const std::vector<Vec3> around{{900, 0, 100}, {-1300, 0, -200}, {0, 1500, 60}};
+    for (const Vec3& at : around) {
+        sky.Enemy(at);
+    }
+    sky.Run(2);
+    EXPECT_EQ(sky.PicturesOf(sky.arrow).size(), around.size());
+    for (const Vec3& at : around) {
+        const std::string metres = std::to_string(static_cast<int>(std::lround(glm::length(at))));
+        EXPECT_NE(sky.TextStarting(metres), nullptr) << metres << " m";
+    }
+}
+
 // Aircraft off screen in nearly the same direction: their arrows would lie side by side along
 // the edge, so only those that touch no other are drawn.
 TEST(TargetMarkers, EdgeArrowsNeverTouchEachOther) {
