@@ -66,6 +66,30 @@ std::string ShownKeyName(Key key) {
     return name.rfind("Alpha", 0) == 0 ? name.substr(5) : name;
 }
 
+// As the keys panel names the action.
+std::string ActionCaption(Action action) {
+    switch (action) {
+        case Action::AimLeft:
+            return "AIM LEFT";
+        case Action::AimRight:
+            return "AIM RIGHT";
+        case Action::AimUp:
+            return "AIM UP";
+        case Action::AimDown:
+            return "AIM DOWN";
+        case Action::Fire:
+            return "FIRE";
+        case Action::Gun1:
+            return "GUN 1";
+        case Action::Gun2:
+            return "GUN 2";
+        case Action::Pause:
+        case Action::Count:
+            break;
+    }
+    return "PAUSE";
+}
+
 float StepOf(float value, float step) {
     return std::round(value / step) * step;
 }
@@ -86,6 +110,7 @@ void OptionsScreen::Describe(Fields& f) {
     GUNNER_FIELD(f, vibrationButton);
     GUNNER_FIELD(f, graphicsButton);
     GUNNER_FIELD(f, graphicsLine);
+    GUNNER_FIELD(f, keysLine);
     GUNNER_FIELD(f, tiltButton);
     GUNNER_FIELD(f, swipeButton);
     GUNNER_FIELD(f, modeLine);
@@ -266,6 +291,12 @@ void OptionsScreen::CloseSubPanel(const Ref<GameObject>& sub) {
 }
 
 void OptionsScreen::OnPressed_Keys() {
+    if (keysLine) {
+        if (keysHelp_.empty()) {
+            keysHelp_ = keysLine->text;
+        }
+        keysLine->text = keysHelp_;
+    }
     OpenSubPanel(keysPanel);
 }
 
@@ -331,7 +362,14 @@ void OptionsScreen::TakeKey() {
         // Escape always steps back; F11 and Alt always work the window.
         if (key != Key::Escape && key != Key::F11 && key != Key::LeftAlt) {
             GameOptions o = options();
-            o.keys.Bind(action, key);
+            const Key old = o.keys.KeyOf(action);
+            if (const std::optional<Action> other = o.keys.Swap(action, key); other && keysLine) {
+                if (keysHelp_.empty()) {
+                    keysHelp_ = keysLine->text;
+                }
+                keysLine->text = ShownKeyName(key) + " moved to " + ActionCaption(action) + "; " +
+                                 ActionCaption(*other) + " now has " + ShownKeyName(old) + ".";
+            }
             Change(o);
         }
         ShowValues();

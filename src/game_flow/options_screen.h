@@ -18,6 +18,8 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/key_bindings.h"
 
+#include <string>
+
 #include <optional>
 #include <vector>
 
@@ -44,6 +46,8 @@ public:
     engine::Ref<engine::Button> vibrationButton;
     engine::Ref<engine::Button> graphicsButton;
     engine::Ref<engine::Label> graphicsLine;
+    // The keys panel's help line; after a swap it says which keys changed hands.
+    engine::Ref<engine::Label> keysLine;
     engine::Ref<engine::Button> tiltButton;
     engine::Ref<engine::Button> swipeButton;
     engine::Ref<engine::Label> modeLine;
@@ -138,6 +142,7 @@ private:
     engine::Screen aimedScreen_{};
     int appliedFullscreen_ = -1;  // -1 until the window has been set once
     std::optional<engine::Action> listening_;
+    std::string keysHelp_;
 };
 
 }  // namespace game

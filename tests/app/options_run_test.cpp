@@ -20,6 +20,7 @@
 #include "platform/render/draw_detail.h"
 #include "platform/render/presentation.h"
 #include "platform/ui/button.h"
+#include "platform/ui/label.h"
 
 #include <gtest/gtest.h>
 
@@ -273,6 +274,22 @@ TEST_F(OptionsRun, KeysChosenOnTheScreenPlayAndAreKeptForTheNextRun) {
     EXPECT_EQ(hub->CurrentWeaponAmmoCount.Get(), afterSpace) << "Ctrl no longer fires";
     StepFrames(level, 5);
     EXPECT_TRUE(ShownInWorld(world, "PausePanel"));
+}
+
+TEST_F(OptionsRun, RebindingATakenKeySwapsTheTwoActionsAndSaysSo) {
+    app::GameRunner menu(Options(0, R"({ "events": [
+        { "frame": 10, "ui": "OptionsButton" }, { "frame": 12, "ui": "KeysButton" },
+        { "frame": 14, "ui": "Gun1Key" }, { "frame": 16, "key": "Alpha2" } ] })"));
+    ASSERT_TRUE(menu.Start());
+    World& world = menu.world();
+    StepFrames(menu, 20);
+    EXPECT_EQ(world.keyBindings().KeyOf(Action::Gun1), Key::Alpha2);
+    EXPECT_EQ(world.keyBindings().KeyOf(Action::Gun2), Key::Alpha1) << "never left without";
+    EXPECT_EQ(world.Find("Gun2Key")->GetComponent<Button>()->text, "1");
+    EXPECT_EQ(world.Find("KeysLine")->GetComponent<Label>()->text,
+              "2 moved to GUN 1; GUN 2 now has 1.");
+    menu.Finish();
+    EXPECT_EQ(Prefs::Instance().GetString(GameOptions::KeyBindingKey(Action::Gun2)), "Alpha1");
 }
 
 }  // namespace

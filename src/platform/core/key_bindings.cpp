@@ -64,6 +64,20 @@ void KeyBindings::Bind(Action action, Key key) {
     keys_[static_cast<std::size_t>(action)] = key;
 }
 
+std::optional<Action> KeyBindings::Swap(Action action, Key key) {
+    if (action == Action::Count) {
+        return std::nullopt;
+    }
+    const Key old = KeyOf(action);
+    const std::optional<Action> other = ActionOf(key);
+    keys_[static_cast<std::size_t>(action)] = key;
+    if (!other || *other == action) {
+        return std::nullopt;
+    }
+    keys_[static_cast<std::size_t>(*other)] = old;
+    return other;
+}
+
 Key KeyBindings::Alternate(Action action) const {
     const Key alternate = Info(action).alternate;
     return alternate != Key::Unknown && !ActionOf(alternate) ? alternate : Key::Unknown;

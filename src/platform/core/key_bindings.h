@@ -1,7 +1,8 @@
 #pragma once
 
 // Which key does what in play: the four aim directions, fire, the two guns and pause, one key
-// each. Binding a key to an action takes it from any other action, which falls back to no key.
+// each. Binding a key to an action takes it from any other action, which falls back to no key;
+// swapping gives that other action the first one's old key instead.
 // The aim directions also answer to W, A, S and D while no action is bound to those.
 
 #include "platform/core/input.h"
@@ -25,6 +26,9 @@ public:
     std::optional<Action> ActionOf(Key key) const;
     // Unknown unbinds.
     void Bind(Action action, Key key);
+    // Binds the key to the action; the action that had the key takes this action's old key in
+    // exchange, so rebinding never leaves an action without a key. Returns that other action.
+    std::optional<Action> Swap(Action action, Key key);
     static Key DefaultKey(Action action);
 
     // Held / pressed this frame: the bound key, or for an aim direction its WASD key.

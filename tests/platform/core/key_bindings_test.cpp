@@ -29,4 +29,23 @@ TEST(KeyBindings, AKeyServesOneActionAndTheLetterKeysAimWhileNothingTakesThem) {
     EXPECT_FALSE(keys == KeyBindings());
 }
 
+TEST(KeyBindings, ASwapGivesTheKeysFormerActionTheOldKeySoNoneIsLeftWithout) {
+    KeyBindings keys;
+    const Key gun1 = keys.KeyOf(Action::Gun1);
+    const Key gun2 = keys.KeyOf(Action::Gun2);
+    EXPECT_EQ(keys.Swap(Action::Gun1, gun2), Action::Gun2);
+    EXPECT_EQ(keys.KeyOf(Action::Gun1), gun2);
+    EXPECT_EQ(keys.KeyOf(Action::Gun2), gun1);
+
+    EXPECT_EQ(keys.Swap(Action::Fire, Key::F), std::nullopt) << "a free key: nothing to swap";
+    EXPECT_EQ(keys.KeyOf(Action::Fire), Key::F);
+    EXPECT_EQ(keys.Swap(Action::Fire, Key::F), std::nullopt) << "its own key";
+    EXPECT_EQ(keys.KeyOf(Action::Fire), Key::F);
+
+    keys.Bind(Action::Pause, Key::Unknown);
+    EXPECT_EQ(keys.Swap(Action::Pause, Key::F), Action::Fire);
+    EXPECT_EQ(keys.KeyOf(Action::Pause), Key::F);
+    EXPECT_EQ(keys.KeyOf(Action::Fire), Key::Unknown) << "it had none to give";
+}
+
 }  // namespace
