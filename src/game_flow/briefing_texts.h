@@ -25,4 +25,15 @@ inline std::vector<std::string> BriefingTexts() {
     };
 }
 
+// The missions' names, as their HUDs show them: "MISSION 1  ·  LOW FLYER"; empty for a
+// number that is no mission.
+inline std::string MissionTitle(int mission) {
+    static const char* const kNames[] = {"LOW FLYER", "TORPEDO HUNTERS", "ISLAND AMBUSH",
+                                         "DEFEND THE ISLAND", "LAST STAND"};
+    if (mission < 1 || mission > 5) {
+        return {};
+    }
+    return "MISSION " + std::to_string(mission) + "  ·  " + kNames[mission - 1];
+}
+
 }  // namespace game

@@ -1,12 +1,14 @@
 #include "game_flow/game_flow_components.h"
 
 #include "game_flow/aim_assist.h"
+#include "game_flow/briefing_countdown.h"
 #include "game_flow/campaign_end.h"
 #include "game_flow/control_mode_marks.h"
 #include "game_flow/difficulty_effects.h"
 #include "game_flow/enemy_spawner.h"
 #include "game_flow/game_manager.h"
 #include "game_flow/marker_palette.h"
+#include "game_flow/loading_screen.h"
 #include "game_flow/medal_shelf.h"
 #include "game_flow/on_game_manager.h"
 #include "game_flow/options_opener.h"
@@ -27,6 +29,8 @@ void RegisterGameFlowComponents() {
     auto& registry = engine::ComponentRegistry::Instance();
     registry.Add<EnemySpawner>("EnemySpawner");
     registry.Add<GameManager>("GameManager");
+    registry.Add<LoadingScreen>("LoadingScreen");
+    registry.Add<BriefingCountdown>("BriefingCountdown");
     registry.Add<OnGameManager>("OnGameManager");
     registry.Add<OptionsScreen>("OptionsScreen");
     registry.Add<OptionsOpener>("OptionsOpener");

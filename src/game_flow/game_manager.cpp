@@ -1,5 +1,7 @@
 #include "game_flow/game_manager.h"
 
+#include "game_flow/loading_screen.h"
+
 #include "mission/global_setting_info.h"
 #include "support/radar_system.h"
 
@@ -103,7 +105,7 @@ void GameManager::OnFrame() {
     if (pause || currentWave > 5 || !goingToGame) {
         return;
     }
-    if (gameTime() - timeTemp > 7.0f) {
+    if (gameTime() - timeTemp > kAutoStartSeconds) {
         On_Start();
     }
 }
@@ -112,8 +114,16 @@ void GameManager::SwitchRadar(bool on) {
     m_radar->SetEnabled(on);
 }
 
-void GameManager::On_PlayToStory() {
+void GameManager::ShowLoading(int mission) {
+    if (LoadingScreen* screen =
+            loadingPanel ? loadingPanel->GetComponent<LoadingScreen>() : nullptr) {
+        screen->Prepare(mission);
+    }
     Open(loadingPanel);
+}
+
+void GameManager::On_PlayToStory() {
+    ShowLoading(0);
     StartSequence(AfterPlayToStory());
     CloseStoryScreens();
 }
@@ -131,7 +141,7 @@ Sequence GameManager::AfterPlayToStory() {
 }
 
 void GameManager::OnPressed_BackToMainMenuFromShop() {
-    Open(loadingPanel);
+    ShowLoading(0);
     StartSequence(AfterBackToMainMenu());
     Close(m_ShopPanel);
     Close(m_PausePanel);
@@ -156,7 +166,7 @@ Sequence GameManager::AfterBackToMainMenu() {
 }
 
 void GameManager::OnFromSelectToBrief() {
-    Open(loadingPanel);
+    ShowLoading(currentWave);
     Close(m_ShopPanel);
     StartSequence(AfterFromSelectToBrief());
 }

@@ -11,6 +11,9 @@ namespace game {
 
 class GameManager : public ManagerBase {
 public:
+    // A briefing left alone starts its mission after this many seconds.
+    static constexpr float kAutoStartSeconds = 7.0f;
+
     float timeTemp = 0;
     bool goingToGame = false;
     engine::Ref<engine::GameObject> loadingPanel;
@@ -47,6 +50,8 @@ private:
     engine::Sequence AfterPlayToStory();
     engine::Sequence AfterBackToMainMenu();
     engine::Sequence AfterFromSelectToBrief();
+    // Opens the loading screen, naming `mission` (0: none).
+    void ShowLoading(int mission);
 };
 
 }  // namespace game
