@@ -6,6 +6,7 @@
 #include "aircraft/patrol_route.h"
 #include "aircraft/patrol_search.h"
 #include "app/game_runner.h"
+#include "combat/damage_handler.h"
 #include "combat/under_water_fx.h"
 #include "game_flow/briefing_texts.h"
 #include "game_flow/enemy_spawner.h"
@@ -21,8 +22,10 @@
 #include "platform/flight/flight_controller.h"
 #include "platform/flight/hit_point_manager.h"
 #include "platform/fps/player_event_hub.h"
+#include "platform/physics/collider.h"
 #include "platform/render/blur_effect.h"
 #include "support/ai_turret.h"
+#include "support/friendly_aircraft.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -183,6 +186,25 @@ TEST_F(LevelScenes, EachLevelHoldsWhatItsBriefingPromises) {
         EXPECT_EQ(m.armedBunkers, c.armedBunkers);
         EXPECT_EQ(m.islandRaiders, c.islandRaiders);
         EXPECT_GE(m.islands, c.minIslands);
+    }
+}
+
+TEST_F(LevelScenes, LevelsOneAndFourCarryOneFriendlyAircraftThatNoCountOfEnemiesSees) {
+    for (int level = 1; level <= 5; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        auto runner = Start(level);
+        World& world = runner->world();
+        const auto friendlies = world.FindAllWithTag("Friendly");
+        const bool carries = level == 1 || level == 4;
+        ASSERT_EQ(friendlies.size(), carries ? 1u : 0u);
+        if (!carries) {
+            continue;
+        }
+        GameObject& patrol = *friendlies.front();
+        EXPECT_TRUE(patrol.GetComponent<game::FriendlyAircraft>());
+        EXPECT_TRUE(patrol.GetComponent<Collider>()) << "our rounds can strike it";
+        EXPECT_FALSE(patrol.GetComponent<game::DamageHandler>()) << "it is not an enemy to kill";
+        EXPECT_FALSE(patrol.CompareTag("Enemy"));
     }
 }
 
