@@ -37,6 +37,15 @@ void GunSound::OnFrame() {
     // Rounds fired between two frames come out as one report: the gun fires no faster than
     // a frame or two apart.
     heard_ = fired;
+    // One gunner, one gun heard: a gun switched to cuts the other's report short instead of
+    // adding to it.
+    if (const Transform* rig = shooter_->transform().parent()) {
+        for (GunSound* other : rig->object().GetComponentsInChildren<GunSound>()) {
+            if (other != this && other->emitter_) {
+                other->emitter_->Stop();
+            }
+        }
+    }
     emitter_->SetPitch(random().Range(1 - pitchSpread, 1 + pitchSpread));
     emitter_->PlayOneShot(sound, volume);
 }

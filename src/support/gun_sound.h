@@ -2,7 +2,8 @@
 
 // The report of a gun in the player's hands: every round its shooter (on this object or its
 // parent) fires is heard at the gun, through the audio emitter on this object, with a little
-// variety in pitch so a burst does not sound like one sample repeated.
+// variety in pitch so a burst does not sound like one sample repeated. A report cuts short the
+// reports of the other guns beside it on the rig, so switching guns never sounds two at once.
 
 #include "platform/core/audio_clip.h"
 #include "platform/core/behaviour.h"
