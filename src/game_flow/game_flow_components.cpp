@@ -1,5 +1,6 @@
 #include "game_flow/game_flow_components.h"
 
+#include "game_flow/aids_look.h"
 #include "game_flow/aim_assist.h"
 #include "game_flow/briefing_countdown.h"
 #include "game_flow/campaign_end.h"
@@ -8,7 +9,6 @@
 #include "game_flow/enemy_spawner.h"
 #include "game_flow/game_manager.h"
 #include "game_flow/loading_screen.h"
-#include "game_flow/marker_palette.h"
 #include "game_flow/medal_shelf.h"
 #include "game_flow/on_game_manager.h"
 #include "game_flow/options_opener.h"
@@ -46,7 +46,7 @@ void RegisterGameFlowComponents() {
     registry.Add<PanelOpener>("PanelOpener");
     registry.Add<RecordsPanel>("RecordsPanel");
     registry.Add<AimAssist>("AimAssist");
-    registry.Add<MarkerColouring>("MarkerColouring");
+    registry.Add<AidsLook>("AidsLook");
 }
 
 }  // namespace game

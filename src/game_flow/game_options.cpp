@@ -90,6 +90,7 @@ GameOptions GameOptions::Load() {
     o.aimAssist = ReadChoice(kAimAssistKey, kAimAssistKeys, defaults.aimAssist);
     o.autoFire = ReadFlag(kAutoFireKey, defaults.autoFire);
     o.markerColours = ReadChoice(kMarkerColoursKey, kMarkerColoursKeys, defaults.markerColours);
+    o.largerText = ReadFlag(kLargerTextKey, defaults.largerText);
     o.vibration = ReadFlag(kVibrationKey, defaults.vibration);
     o.keys = ReadKeys();
     return o;
@@ -107,6 +108,7 @@ void GameOptions::Save() const {
     prefs.SetString(kAimAssistKey, kAimAssistKeys[static_cast<int>(aimAssist)]);
     prefs.SetInt(kAutoFireKey, autoFire ? 1 : 0);
     prefs.SetString(kMarkerColoursKey, kMarkerColoursKeys[static_cast<int>(markerColours)]);
+    prefs.SetInt(kLargerTextKey, largerText ? 1 : 0);
     prefs.SetInt(kVibrationKey, vibration ? 1 : 0);
     for (std::size_t i = 0; i < engine::KeyBindings::kActions; ++i) {
         const auto action = static_cast<engine::Action>(i);

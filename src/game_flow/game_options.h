@@ -38,6 +38,7 @@ struct GameOptions {
     static constexpr const char* kAimAssistKey = "options.aimAssist";
     static constexpr const char* kAutoFireKey = "options.autoFire";
     static constexpr const char* kMarkerColoursKey = "options.markerColours";
+    static constexpr const char* kLargerTextKey = "options.largerText";
     static constexpr const char* kVibrationKey = "options.vibration";
     // Each action's key under "options.key.<action>" ("options.key.fire"), by its name ("Space");
     // "none" for an action left without a key.
@@ -55,6 +56,8 @@ struct GameOptions {
     AimAssistLevel aimAssist = AimAssistLevel::Auto;
     bool autoFire = false;
     MarkerColours markerColours = MarkerColours::Standard;
+    // The HUD aids' text a third larger.
+    bool largerText = false;
     // A short shake on hull hits and kills, where the device has a motor.
     bool vibration = true;
     engine::KeyBindings keys;

@@ -7,13 +7,7 @@
 // that lacks red or green cones still tells (checked under simulated protanopia and
 // deuteranopia). STANDARD is the scene's own colours.
 
-#include "game_flow/game_options.h"
-#include "game_flow/settings.h"
-
-#include "platform/core/behaviour.h"
 #include "platform/core/math.h"
-
-#include <optional>
 
 namespace game {
 
@@ -27,27 +21,6 @@ struct MarkerPalette {
     engine::Color hullWorn;
 
     static MarkerPalette Distinct();
-};
-
-// Puts the palette chosen in the settings on the level's aids as they come.
-class MarkerColouring : public engine::Behaviour {
-public:
-    // The palette in force now.
-    const MarkerPalette& palette() const;
-
-protected:
-    void OnCreate() override;
-    void OnFrame() override;
-
-private:
-    void Apply();
-
-    Settings::Listening listening_;
-    MarkerColours chosen_ = MarkerColours::Standard;
-    std::optional<MarkerPalette> standard_;
-    MarkerPalette inForce_{};
-    bool applied_ = false;
-    std::uint64_t nextSearch_ = 0;
 };
 
 }  // namespace game

@@ -121,6 +121,7 @@ void OptionsScreen::Describe(Fields& f) {
     GUNNER_FIELD(f, aimAssistButton);
     GUNNER_FIELD(f, autoFireButton);
     GUNNER_FIELD(f, markerColoursButton);
+    GUNNER_FIELD(f, largerTextButton);
     GUNNER_FIELD(f, keyButtons);
 }
 
@@ -146,6 +147,7 @@ void OptionsScreen::DescribeMethods(MethodTable& m) {
     m.Add("Next_AimAssist", &OptionsScreen::Next_AimAssist);
     m.Add("Toggle_AutoFire", &OptionsScreen::Toggle_AutoFire);
     m.Add("Next_MarkerColours", &OptionsScreen::Next_MarkerColours);
+    m.Add("Toggle_LargerText", &OptionsScreen::Toggle_LargerText);
     m.Add("Keys_Defaults", &OptionsScreen::Keys_Defaults);
     m.Add("Rebind_AimLeft", &OptionsScreen::Rebind_AimLeft);
     m.Add("Rebind_AimRight", &OptionsScreen::Rebind_AimRight);
@@ -331,6 +333,12 @@ void OptionsScreen::Toggle_AutoFire() {
     Change(o);
 }
 
+void OptionsScreen::Toggle_LargerText() {
+    GameOptions o = options();
+    o.largerText = !o.largerText;
+    Change(o);
+}
+
 void OptionsScreen::Next_MarkerColours() {
     GameOptions o = options();
     o.markerColours = static_cast<MarkerColours>((static_cast<int>(o.markerColours) + 1) % 2);
@@ -510,6 +518,7 @@ void OptionsScreen::ShowValues() {
     SetText(aimAssistButton, AimAssistName(o.aimAssist));
     SetText(autoFireButton, o.autoFire ? "ON" : "OFF");
     SetText(markerColoursButton, MarkerColoursName(o.markerColours));
+    SetText(largerTextButton, o.largerText ? "ON" : "OFF");
     for (std::size_t i = 0; i < keyButtons.size() && i < KeyBindings::kActions; ++i) {
         const auto action = static_cast<Action>(i);
         const Key key = o.keys.KeyOf(action);

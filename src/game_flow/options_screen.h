@@ -59,6 +59,7 @@ public:
     engine::Ref<engine::Button> aimAssistButton;
     engine::Ref<engine::Button> autoFireButton;
     engine::Ref<engine::Button> markerColoursButton;
+    engine::Ref<engine::Button> largerTextButton;
     // One per action, in the order of engine::Action.
     std::vector<engine::Ref<engine::Button>> keyButtons;
 
@@ -96,6 +97,7 @@ public:
     void Next_AimAssist();
     void Toggle_AutoFire();
     void Next_MarkerColours();
+    void Toggle_LargerText();
     void OnPressed_KeysBack();
     void Keys_Defaults();
     void Rebind_AimLeft() { Listen(engine::Action::AimLeft); }

@@ -5,11 +5,12 @@
 namespace game {
 
 const DifficultyTuning& TuningOf(Difficulty difficulty) {
-    // Recruits see their aim helped more and are hurt less; veterans meet tighter guns, tougher
-    // aircraft and aim with brackets alone.
+    // Recruits see their aim helped more and are hurt less; veterans meet tighter guns and
+    // tougher aircraft and aim with brackets alone: no lead ring, no arrows toward aircraft
+    // out of view.
     static const DifficultyTuning kRecruit{0.55f, 0.75f, 1.6f, true, true, 1.3f};
     static const DifficultyTuning kRegular{};
-    static const DifficultyTuning kVeteran{1.5f, 1.35f, 0.7f, false, false, 1};
+    static const DifficultyTuning kVeteran{1.35f, 1.25f, 0.8f, false, false, 1};
     switch (difficulty) {
         case Difficulty::Recruit:
             return kRecruit;

@@ -1,7 +1,6 @@
 // The difficulty in the real scenes: chosen on the gameplay panel it applies at once and is
 // kept; a run pinned to a difficulty tunes each aircraft once as it appears (hit points, the
-// spread of its guns), scales what the ship suffers, and shows the lead reticle only where the
-// difficulty allows it.
+// spread of its guns) and scales what the ship suffers.
 
 #include "app/game_runner.h"
 #include "combat/damage_handler.h"
@@ -101,7 +100,7 @@ TEST_P(PinnedDifficulty, AircraftAreTunedOnceAndTheShipSuffersByTheDifficulty) {
 INSTANTIATE_TEST_SUITE_P(Difficulties, PinnedDifficulty,
                          ::testing::Values(Expected{"recruit", 18, 2.4f, 5.5f},
                                            Expected{"regular", 24, 1.5f, 10},
-                                           Expected{"veteran", 32.4f, 1.05f, 15}),
+                                           Expected{"veteran", 30, 1.2f, 13.5f}),
                          [](const ::testing::TestParamInfo<Expected>& e) {
                              return std::string(e.param.key);
                          });
@@ -116,8 +115,10 @@ TEST(DifficultyTuning, EachStepAsksMoreOfTheGunner) {
     EXPECT_LT(regular.enemyHealth, veteran.enemyHealth);
     EXPECT_GT(recruit.enemySpread, regular.enemySpread);
     EXPECT_GT(regular.enemySpread, veteran.enemySpread);
+    EXPECT_GT(recruit.leadSize, regular.leadSize);
     EXPECT_TRUE(regular.leadReticle);
     EXPECT_FALSE(veteran.leadReticle);
+    EXPECT_TRUE(regular.edgeArrows);
     EXPECT_FALSE(veteran.edgeArrows);
     for (Difficulty d : {Difficulty::Recruit, Difficulty::Regular, Difficulty::Veteran}) {
         EXPECT_EQ(game::DifficultyFromKey(game::DifficultyKey(d)), d);

@@ -1,10 +1,11 @@
 // The marker colours: DISTINCT keeps enemy, friend, lead and warning apart for normal colour
 // vision and under simulated protanopia and deuteranopia (the colours a vision without red or
 // without green cones sees, Machado et al. 2009, full severity), where the standard colours
-// let the nearest enemy's amber and the warning's red run together; the setting reaches the
-// level's aids and STANDARD brings the scene's own colours back.
+// let the nearest enemy's amber and the warning's red run together; the setting, and the
+// larger text, reach the level's aids and STANDARD brings the scene's own colours back.
 
 #include "app/game_runner.h"
+#include "game_flow/aids_look.h"
 #include "game_flow/marker_palette.h"
 #include "game_flow/settings.h"
 #include "mission/global_setting_info.h"
@@ -89,7 +90,7 @@ TEST(MarkerPalette, DistinctStaysApartForEveryVisionWhereTheStandardRunsTogether
     EXPECT_LT(Apart(kDeuteranopia, standard.nearestColor, standard.onTargetColor), 0.25f);
 }
 
-TEST(MarkerColouring, TheChoiceReachesTheLevelsAidsAndStandardBringsTheirOwnBack) {
+TEST(AidsLook, TheColoursAndTheLargerTextReachTheLevelsAidsAndGoBackToTheirOwn) {
     game::GlobalSettingInfo::ResetForNewRun();
     TempDir dir;
     {
@@ -113,6 +114,16 @@ TEST(MarkerColouring, TheChoiceReachesTheLevelsAidsAndStandardBringsTheirOwnBack
         game::Settings::Of(world).Change(o);
         testing_app::StepFrames(level, 31);
         EXPECT_EQ(markers->onTargetColor, own);
+
+        const float ownFont = markers->fontSize;
+        o.largerText = true;
+        game::Settings::Of(world).Change(o);
+        testing_app::StepFrames(level, 31);
+        EXPECT_FLOAT_EQ(markers->fontSize, ownFont * game::AidsLook::kLargerText);
+        o.largerText = false;
+        game::Settings::Of(world).Change(o);
+        testing_app::StepFrames(level, 31);
+        EXPECT_FLOAT_EQ(markers->fontSize, ownFont);
     }
     EXPECT_EQ(Prefs::Instance().GetString(game::GameOptions::kMarkerColoursKey), "standard");
     Prefs::Instance().OpenInMemory();
