@@ -274,4 +274,18 @@ TEST(RunOutputLinks, AFifoInPlaceOfSavedProgressIsSetAsideAndTheRunGoesOn) {
     EXPECT_TRUE(fs::exists(dir.path() / "data" / "prefs.json.damaged-1"));
 }
 
+// A run that saves nothing, or fails before it can, leaves no data folder behind.
+TEST(RunOutputLinks, ARunThatSavesNothingMakesNoDataFolder) {
+    TempDir dir;
+    const fs::path data = dir.path() / "data";
+    for (const std::vector<std::string>& more :
+         {std::vector<std::string>{}, {"--scene", "99"}, {"--input-script", "missing.json"}}) {
+        std::vector<std::string> arguments = kShortRun;
+        arguments.insert(arguments.end(), {"--data-dir", data.string(), "--quiet"});
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        RunGunnerWithin(60, arguments);
+        EXPECT_FALSE(fs::exists(data)) << (more.empty() ? "a plain run" : more[0]);
+    }
+}
+
 }  // namespace
