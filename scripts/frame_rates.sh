@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Plays every level with the built-in gunner at several drawn-frame lengths and checks that the
-# state dumps at the end are byte for byte the same: the simulation runs on its own tick, so
-# the frame rate must not change a run.
+# Plays every level and survival (scene 6) with the built-in gunner at several drawn-frame
+# lengths and checks that the state dumps at the end are byte for byte the same: the simulation
+# runs on its own tick, so the frame rate must not change a run.
 #   scripts/frame_rates.sh [build folder]   (default build/)
-# FRAME_RATES_SECONDS (120), FRAME_RATES_LEVELS ("1 2 3 4 5"), FRAME_RATES_SKILLS
+# FRAME_RATES_SECONDS (120), FRAME_RATES_LEVELS ("1 2 3 4 5 6"), FRAME_RATES_SKILLS
 # ("expert novice"), FRAME_RATES_SEED (1) narrow or widen it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 gunner=${1:-build}/src/gunner
 seconds=${FRAME_RATES_SECONDS:-120}
-levels=${FRAME_RATES_LEVELS:-1 2 3 4 5}
+levels=${FRAME_RATES_LEVELS:-1 2 3 4 5 6}
 skills=${FRAME_RATES_SKILLS:-expert novice}
 seed=${FRAME_RATES_SEED:-1}
 frames=(1/30 1/60 1/90 1/144 1/24)

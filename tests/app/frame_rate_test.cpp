@@ -16,14 +16,14 @@ using testing_core::TempDir;
 
 namespace {
 
-TEST(FrameRates, EveryLevelPlaysTheSameAtEveryFrameLength) {
+TEST(FrameRates, EveryLevelAndSurvivalPlayTheSameAtEveryFrameLength) {
     // 1/30, 1/60, 1/90, 1/144 and 1/24 s; the 1/144 s frames run no tick on most frames and
     // the 1/24 s ones two or three.
     const char* const frames[] = {"0.033333333333333333", "0.016666666666666667",
                                   "0.011111111111111111", "0.0069444444444444444",
                                   "0.041666666666666667"};
     TempDir dir;
-    for (const std::string level : {"1", "2", "3", "4", "5"}) {
+    for (const std::string level : {"1", "2", "3", "4", "5", "6"}) {  // 6: survival
         for (const std::string skill : {"expert", "novice"}) {
             std::string reference;
             for (const char* frame : frames) {
