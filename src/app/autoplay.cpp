@@ -42,6 +42,21 @@ constexpr LayerMask kSightBlockers = LayerBit(Layers::kDefault) | LayerBit(Layer
 float Elevation(Vec3 direction) {
     return glm::degrees(std::asin(Clamp(glm::normalize(direction).y, -1.0f, 1.0f)));
 }
+
+// Our own aircraft within this many degrees of the gun's line and within reach: hold fire.
+constexpr float kFriendlyClear = 6;
+
+bool FriendlyInTheWay(World& world, const Transform& aim, float reach) {
+    const float cone = std::cos(glm::radians(kFriendlyClear));
+    for (GameObject* friendly : world.FindAllWithTag("Friendly")) {
+        const Vec3 to = friendly->transform().position() - aim.position();
+        const float distance = glm::length(to);
+        if (distance > 1 && distance < reach && glm::dot(to / distance, aim.forward()) > cone) {
+            return true;
+        }
+    }
+    return false;
+}
 }  // namespace
 
 std::optional<AutoplaySkill> AutoplaySkillFromName(std::string_view name) {
@@ -351,7 +366,9 @@ void Autoplay::Aim(World& world) {
         const bool onTarget =
             std::abs(error.yaw) < profile_.fireCone && std::abs(error.pitch) < profile_.fireCone;
         const float distance = glm::length(target->position - aim.position());
-        fire = Trigger(now, onTarget && lead && distance < profile_.fireRange);
+        // Only enemies are ever targets; our own aircraft crossing the line of fire holds it.
+        fire = Trigger(now, onTarget && lead && distance < profile_.fireRange &&
+                                !FriendlyInTheWay(world, aim, profile_.fireRange * 1.5f));
     } else {
         // A blip gives a bearing only, and with nothing at all it sweeps the horizon to the
         // right; either way it looks a little above the horizon.

@@ -159,6 +159,27 @@ TEST_F(AutoplaySkills, NeitherFiresAtAnAircraftHiddenBehindAFixedObjectOrAnIslan
     }
 }
 
+TEST_F(AutoplaySkills, OurOwnAircraftIsNeverATargetAndHoldsFireWhileInTheLineOfIt) {
+    rig.camera->keySpeed = 0;
+    for (AutoplaySkill skill : {AutoplaySkill::Expert, AutoplaySkill::Novice}) {
+        Play(skill);
+        GameObject& patrol = Aircraft(0, 300);
+        patrol.SetTag("Friendly");
+        EXPECT_LT(TimeUntil(1, [&] { return Firing(); }), 0)
+            << "skill " << static_cast<int>(skill) << ": alone in the sky, ours is no target";
+        GameObject& enemy = Aircraft(0, 500);  // behind ours, on the same line
+        EXPECT_LT(TimeUntil(1, [&] { return Firing(); }), 0)
+            << "skill " << static_cast<int>(skill) << ": ours in the way";
+        patrol.transform().SetPosition(Ahead(30, 300));
+        EXPECT_GE(TimeUntil(1, [&] { return Firing(); }), 0)
+            << "skill " << static_cast<int>(skill) << ": the way is clear";
+        world.Destroy(enemy);
+        world.Destroy(patrol);
+        Wait(0.5f);
+        FaceForward();
+    }
+}
+
 TEST_F(AutoplaySkills, WithNothingInViewOrOnTheRadarItSweepsTheHorizonUntilItFindsOne) {
     for (AutoplaySkill skill : {AutoplaySkill::Expert, AutoplaySkill::Novice}) {
         Play(skill);
