@@ -2,6 +2,7 @@
 
 #include "platform/core/json_text.h"
 
+#include "platform/core/assertion.h"
 #include "platform/core/blueprint.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
@@ -80,6 +81,13 @@ LoadResult SceneLoader::Load(int index) {
 }
 
 LoadResult SceneLoader::LoadFile(const std::filesystem::path& file, int index) {
+    GUNNER_ASSERT(!world_.stepping(), "a scene loaded while the world steps; Request it instead");
+    if (world_.stepping()) {
+        if (index >= 0 && Request(index)) {
+            return {true, ""};
+        }
+        return {false, "a scene file cannot be loaded while the world steps"};
+    }
     ParseResult parsed = ParseSceneFile(file.string(), world_.resources(), false);
     if (!parsed.blueprint) {
         lastError_ = parsed.error;

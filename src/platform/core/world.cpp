@@ -244,19 +244,36 @@ void World::RunGui() {
     }
 }
 
+class World::StepLock {
+public:
+    explicit StepLock(World& world) : world_(world) { ++world_.locks_; }
+    ~StepLock() { --world_.locks_; }
+    StepLock(const StepLock&) = delete;
+    StepLock& operator=(const StepLock&) = delete;
+
+private:
+    World& world_;
+};
+
 void World::StepFrame(double realDelta, int maxTicks) {
     const int ticks = clock_.BeginFrame(realDelta, maxTicks);
-    input_.BeginFrame();
-    EachSystem(systems_, [&](System& s) { s.BeginFrame(*this); });
-    if (frameInputFeeder_) {
-        frameInputFeeder_(*this);
+    {
+        const StepLock lock(*this);
+        input_.BeginFrame();
+        EachSystem(systems_, [&](System& s) { s.BeginFrame(*this); });
+        if (frameInputFeeder_) {
+            frameInputFeeder_(*this);
+        }
     }
     for (int i = 0; i < ticks && !quitRequested_; ++i) {
         StepTick();
     }
-    EachSystem(systems_, [&](System& s) { s.Render(*this); });
-    RunGui();
-    EachSystem(systems_, [&](System& s) { s.Present(*this); });
+    {
+        const StepLock lock(*this);
+        EachSystem(systems_, [&](System& s) { s.Render(*this); });
+        RunGui();
+        EachSystem(systems_, [&](System& s) { s.Present(*this); });
+    }
     // What the GUI steps asked for (a button's removal or scene load) is served before the
     // next tick too.
     ServeRemovals();
@@ -265,6 +282,17 @@ void World::StepFrame(double realDelta, int maxTicks) {
 }
 
 void World::StepTick() {
+    StepLockedPartOfTick();
+    ServeRemovals();
+    scenes_->ServeRequest();
+    input_.EndTick();
+    if (tickWatcher_) {
+        tickWatcher_(*this);
+    }
+}
+
+void World::StepLockedPartOfTick() {
+    const StepLock lock(*this);
     input_.BeginTick();
     EachSystem(systems_, [&](System& s) { s.BeginTick(*this); });
     // Behaviours made late in the last tick start before scripted input and the physics can
@@ -285,12 +313,6 @@ void World::StepTick() {
     RunFrames();
     ResumeSequences();
     EachSystem(systems_, [&](System& s) { s.EndTick(*this); });
-    ServeRemovals();
-    scenes_->ServeRequest();
-    input_.EndTick();
-    if (tickWatcher_) {
-        tickWatcher_(*this);
-    }
 }
 
 void World::RemoveSystem(System& system) {

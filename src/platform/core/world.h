@@ -22,6 +22,10 @@
 //   4. removals and a scene load the GUI steps asked for are served.
 // The simulation lives in the ticks alone, so a run is the same at every frame length; the
 // GUI steps read it and leave it as it is.
+// Steps 1, 2a to 2e and 3 hold the world locked (stepping()): the lists they walk must not
+// change under them, so Load, Clear and ServeRemovals are refused there. Assertion builds stop
+// at such a call; other builds queue it for step f or 4 (a load as a request, a clear as the
+// removal of every root, removals as they are). Destroy and Request are the ways to ask.
 
 #include "platform/core/blueprint.h"
 #include "platform/core/clock.h"
@@ -138,6 +142,8 @@ public:
     void ServeRemovals();
     // Removes every object at once (scene unload).
     void Clear();
+    // Whether the world is inside the locked steps of a tick or frame (see above).
+    bool stepping() const { return locks_ > 0; }
 
     // The first active object with the tag; all of them in creation order; their number.
     // The cost follows the number of objects carrying the tag, not the scene's size (but for
@@ -232,6 +238,10 @@ private:
     void RemoveComponentNow(Component& component);
     void Sweep();
     void StepTick();
+    // Steps a to e of a tick.
+    void StepLockedPartOfTick();
+    // Holds the world locked while it lives.
+    class StepLock;
     void RunStarts();
     void RunFrames();
     void RunGui();
@@ -268,6 +278,7 @@ private:
     std::function<void(World&)> tickWatcher_;
     std::uint64_t nextSerial_ = 1;
     bool quitRequested_ = false;
+    int locks_ = 0;
     bool needsSweep_ = false;
     bool componentsRemoved_ = false;  // one by one, from objects that stay
 };

@@ -36,6 +36,10 @@ void World::Destroy(Component& component) {
 }
 
 void World::ServeRemovals() {
+    GUNNER_ASSERT(!stepping(), "ServeRemovals while the world steps; Destroy asks for a removal");
+    if (stepping()) {
+        return;  // the tick's step f serves them
+    }
     while (!removals_.empty() || !componentRemovals_.empty()) {
         auto objects = std::move(removals_);
         removals_.clear();
@@ -126,6 +130,15 @@ void World::Sweep() {
 }
 
 void World::Clear() {
+    GUNNER_ASSERT(!stepping(), "Clear while the world steps; Request a scene instead");
+    if (stepping()) {
+        for (const auto& object : objects_) {
+            if (object->inWorld_ && !object->transform().parent()) {
+                Destroy(*object);
+            }
+        }
+        return;
+    }
     // Removal steps may make new objects; those go too, until nothing is left.
     for (;;) {
         std::vector<Ref<GameObject>> roots;

@@ -4,6 +4,7 @@
 #include "recorder.h"
 
 #include "platform/core/assertion.h"
+#include "platform/core/scene_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,22 @@ using namespace engine;
 using testing_core::Recorder;
 
 namespace {
+
+// A behaviour that changes the world's structure from its own frame step, which the world
+// refuses while it steps.
+class Meddler : public Behaviour {
+public:
+    std::function<void(World&)> act;
+
+protected:
+    void OnFrame() override { act(world()); }
+};
+
+void MeddleInAStep(World& world, std::function<void(World&)> act) {
+    world.CreateObject("Other").AddComponent<Recorder>();
+    world.CreateObject("Meddler").AddComponent<Meddler>().act = std::move(act);
+    world.StepFrame(Clock::kTick);
+}
 
 struct Misuse {
     const char* name;
@@ -67,6 +84,20 @@ const Misuse kMisuses[] = {
          (void)(*gone).name();
      },
      "handle read while empty"},
+    {"ClearTheWorldWhileItSteps",
+     [](World& home, World&) { MeddleInAStep(home, [](World& w) { w.Clear(); }); },
+     "Clear while the world steps"},
+    {"ServeRemovalsWhileTheWorldSteps",
+     [](World& home, World&) {
+         MeddleInAStep(home, [](World& w) {
+             w.Destroy(*w.Find("Other"));
+             w.ServeRemovals();
+         });
+     },
+     "ServeRemovals while the world steps"},
+    {"LoadASceneWhileTheWorldSteps",
+     [](World& home, World&) { MeddleInAStep(home, [](World& w) { w.scenes().Load(0); }); },
+     "a scene loaded while the world steps"},
     {"CloneObjectOfAnotherWorld",
      [](World& home, World& other) {
          home.Clone(other.CreateObject("Stranger"), Vec3(0), Quat(1, 0, 0, 0));
@@ -104,6 +135,26 @@ INSTANTIATE_TEST_SUITE_P(Calls, MisuseTest, ::testing::ValuesIn(kMisuses),
                          [](const ::testing::TestParamInfo<Misuse>& entry) {
                              return std::string(entry.param.name);
                          });
+
+// Asked for the right way, the same changes are served as the tick ends.
+TEST(CorrectUse, RemovalsAskedForInAStepAreServedAsTheTickEnds) {
+    World world;
+    GameObject& other = world.CreateObject("Other");
+    const Ref<GameObject> otherRef = other;
+    int steps = 0;
+    world.CreateObject("Meddler").AddComponent<Meddler>().act = [&](World& w) {
+        EXPECT_TRUE(w.stepping());
+        if (++steps == 1) {
+            w.Destroy(*w.Find("Other"));
+            EXPECT_TRUE(otherRef);  // not yet
+        }
+    };
+    EXPECT_FALSE(world.stepping());
+    world.StepFrame(Clock::kTick);
+    EXPECT_FALSE(world.stepping());
+    EXPECT_FALSE(otherRef);
+    EXPECT_EQ(steps, 1);
+}
 
 // The same calls within one world are served as usual.
 TEST(CorrectUse, TheSameCallsWithinOneWorldGoThrough) {
