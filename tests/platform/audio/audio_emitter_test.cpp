@@ -1,6 +1,7 @@
 #include "audio_fixture.h"
 
 #include "platform/audio/audio_listener.h"
+#include "platform/audio/null_audio_back_end.h"
 
 using namespace engine;
 using testing_audio::AudioTest;
@@ -264,16 +265,38 @@ TEST_F(AudioTest, PlayOnCreatePlaysWheneverTheObjectComesIntoTheScene) {
     EXPECT_EQ(heard().startedCount(), 2);
 }
 
-TEST_F(AudioTest, RemovingTheWorldWhilePlayingEndsEverythingCleanly) {
+// A silent output that says, as it goes, how many voices were stopped and how many it was
+// left sounding.
+class WatchedBackEnd : public NullAudioBackEnd {
+public:
+    WatchedBackEnd(int& stopped, std::size_t& leftSounding)
+        : stopped_(stopped), leftSounding_(leftSounding) {}
+    ~WatchedBackEnd() override { leftSounding_ = sounding().size(); }
+    void Stop(const Voice& voice) override {
+        ++stopped_;
+        NullAudioBackEnd::Stop(voice);
+    }
+
+private:
+    int& stopped_;
+    std::size_t& leftSounding_;
+};
+
+TEST_F(AudioTest, RemovingTheWorldWhilePlayingStopsEveryVoiceBeforeTheOutputGoes) {
+    int stopped = 0;
+    std::size_t leftSounding = 99;
     auto other = std::make_unique<World>();
+    AudioSystem::Of(*other).SetBackEnd(std::make_unique<WatchedBackEnd>(stopped, leftSounding));
     GameObject& object = other->CreateObject("Speaker");
     auto& emitter = object.AddComponent<AudioEmitter>();
     emitter.SetClip(Tone("tone", 1.0f));
     emitter.SetLoop(true);
     emitter.Play();
     other->StepFrame(testing_audio::kFrame);
+    ASSERT_TRUE(emitter.isPlaying());
     other.reset();
-    SUCCEED();
+    EXPECT_EQ(stopped, 1);
+    EXPECT_EQ(leftSounding, 0u);
 }
 
 // Sounds are often first played from a contact step, inside the physics system's step.

@@ -64,9 +64,8 @@ struct Off {
     bool stickEnabled, cameraEnabled, gameplayInput;
 };
 
-TEST_F(TouchStick, NothingTurnsWhenTheStickTheCameraOrGameplayInputIsOff) {
-    const Off cases[] = {{"stick disabled", false, true, true},
-                         {"camera disabled", true, false, true},
+TEST_F(TouchStick, NothingTurnsWhenTheCameraOrGameplayInputIsOff) {
+    const Off cases[] = {{"camera disabled", true, false, true},
                          {"no gameplay input", true, true, false}};
     for (const Off& c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,11 +73,18 @@ TEST_F(TouchStick, NothingTurnsWhenTheStickTheCameraOrGameplayInputIsOff) {
         camera->SetEnabled(c.cameraEnabled);
         rigInput->AllowGameplayInput = c.gameplayInput;
         camera->yaw = 0;
-        Drag({100, 100}, {100 + (c.stickEnabled ? 50.0f : 0.0f), 100});
+        Drag({100, 100}, {150, 100});
         touching = false;
         world.StepFrame(kDt);
         EXPECT_EQ(camera->yaw, 0);
     }
+}
+
+TEST_F(TouchStick, WithTheStickDisabledADragInItsZoneIsASwipeNotTheStick) {
+    stick->SetEnabled(false);
+    Drag({100, 100}, {150, 100});  // the stick would turn 50 of its 60 degrees a second
+    const float screenHeight = static_cast<float>(world.screen().height);
+    EXPECT_NEAR(camera->yaw, 50 / screenHeight * camera->swipeSensitivity, 1e-3f);
 }
 
 TEST_F(TouchStick, ARigCameraRemovedUnderAHeldFingerTurnsNothingAndBreaksNothing) {
@@ -90,7 +96,14 @@ TEST_F(TouchStick, ARigCameraRemovedUnderAHeldFingerTurnsNothingAndBreaksNothing
     for (int i = 0; i < 40; ++i) {
         world.StepFrame(kDt);
     }
-    SUCCEED();
+    // The finger lifts; a new camera comes to the rig and the stick turns that one.
+    touching = false;
+    world.StepFrame(kDt);
+    GameObject& view = world.CreateObject("NewView");
+    view.transform().SetParent(&world.Find("Rig")->transform(), false);
+    camera = &view.AddComponent<RigCamera>();
+    Drag({100, 100}, {200, 100});
+    EXPECT_GT(camera->yaw, 10);
 }
 
 }  // namespace
