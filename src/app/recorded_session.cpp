@@ -6,6 +6,8 @@
 #include "platform/core/outside_file.h"
 
 #include <limits>
+#include <type_traits>
+#include <variant>
 
 namespace app {
 
