@@ -95,7 +95,9 @@ wait $sdl
 wait $bullet
 
 echo "== building the game for the web"
-# -O2: most of -O3's speed at a smaller download and a shorter build.
+# -O2 measured best: a headless level 5 ran as fast as with -O3 or -O3 with link-time
+# optimisation (within the noise), whose downloads are 40 and 50 KB larger gzipped; -Os and
+# -Os with link-time optimisation save 95 and 135 KB but run 1.8 and 1.7 times as long.
 opt=${GUNNER_WEB_OPT:-"-O2"}
 out=${GUNNER_WEB_BUILD:-build-web}
 cmake -S . -B "$out" -G Ninja \

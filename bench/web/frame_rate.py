@@ -63,13 +63,14 @@ def phone(folder, seconds):
         browser.call("Emulation.setTouchEmulationEnabled", session=True, enabled=True,
                      maxTouchPoints=5)
         browser.call("Emulation.setCPUThrottlingRate", session=True, rate=PHONE_SLOWDOWN)
-        # The first visit fills the caches; the second is timed.
+        # The first visit fills the caches (and paints the pictures); the second is timed too.
+        to_menu = []
         for visit in range(2):
             begun = time.monotonic()
             browser.open(server.url + "index.html?seed=1")
             browser.wait_for(lambda: browser.evaluate("document.getElementById('loading').hidden"),
                              120, "menu")
-            first_menu = time.monotonic() - begun
+            to_menu.append(time.monotonic() - begun)
             time.sleep(1)
         browser.open(server.url + "index.html?" + "&".join(a[2:] for a in LEVEL))
         started(browser)
@@ -84,10 +85,11 @@ def phone(folder, seconds):
         browser.wait_for(lambda: "Saved level:" in browser.console(), 300, "headless run")
         headless = time.monotonic() - begun
         print("phone (CPU / %g, %dx%d, scale %d): level 5 %.1f frames per second "
-              "(canvas %s%s); first menu frame %.2f s after a reload; 1800 headless ticks "
-              "in %.1f s" % (PHONE_SLOWDOWN, PHONE["width"], PHONE["height"],
-                             PHONE["deviceScaleFactor"], fps, canvas,
-                             ", 3D view " + detail if detail else "", first_menu, headless))
+              "(canvas %s%s); first menu frame %.2f s after a first visit, %.2f s after a reload; "
+              "1800 headless ticks in %.1f s" % (
+                  PHONE_SLOWDOWN, PHONE["width"], PHONE["height"], PHONE["deviceScaleFactor"],
+                  fps, canvas, ", 3D view " + detail if detail else "", to_menu[0], to_menu[1],
+                  headless))
     finally:
         browser.close()
         server.close()
