@@ -92,6 +92,7 @@ GameOptions GameOptions::Load() {
     o.markerColours = ReadChoice(kMarkerColoursKey, kMarkerColoursKeys, defaults.markerColours);
     o.largerText = ReadFlag(kLargerTextKey, defaults.largerText);
     o.vibration = ReadFlag(kVibrationKey, defaults.vibration);
+    o.reduceMotion = ReadFlag(kReduceMotionKey, defaults.reduceMotion);
     o.keys = ReadKeys();
     return o;
 }
@@ -110,6 +111,7 @@ void GameOptions::Save() const {
     prefs.SetString(kMarkerColoursKey, kMarkerColoursKeys[static_cast<int>(markerColours)]);
     prefs.SetInt(kLargerTextKey, largerText ? 1 : 0);
     prefs.SetInt(kVibrationKey, vibration ? 1 : 0);
+    prefs.SetInt(kReduceMotionKey, reduceMotion ? 1 : 0);
     for (std::size_t i = 0; i < engine::KeyBindings::kActions; ++i) {
         const auto action = static_cast<engine::Action>(i);
         const engine::Key key = keys.KeyOf(action);

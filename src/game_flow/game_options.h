@@ -1,10 +1,10 @@
 #pragma once
 
 // The player's settings: aim sensitivity, pitch, effects volume, full screen, graphics,
-// difficulty and vibration. They are kept in the prefs store under keys of their own, beside
-// (never in) the saved level under "Keldrane". A value that is missing reads as its default; one
-// that is damaged (of the wrong kind) or out of range also falls back to its default, said once in
-// the log.
+// difficulty, vibration and less motion. They are kept in the prefs store under keys of their
+// own, beside (never in) the saved level under "Keldrane". A value that is missing reads as
+// its default; one that is damaged (of the wrong kind) or out of range also falls back to its
+// default, said once in the log.
 
 #include "mission/difficulty.h"
 
@@ -40,6 +40,7 @@ struct GameOptions {
     static constexpr const char* kMarkerColoursKey = "options.markerColours";
     static constexpr const char* kLargerTextKey = "options.largerText";
     static constexpr const char* kVibrationKey = "options.vibration";
+    static constexpr const char* kReduceMotionKey = "options.reduceMotion";
     // Each action's key under "options.key.<action>" ("options.key.fire"), by its name ("Space");
     // "none" for an action left without a key.
     static std::string KeyBindingKey(engine::Action action);
@@ -60,6 +61,8 @@ struct GameOptions {
     bool largerText = false;
     // A short shake on hull hits and kills, where the device has a motor.
     bool vibration = true;
+    // No kick of the view on firing and on hits.
+    bool reduceMotion = false;
     engine::KeyBindings keys;
 
     // The settings in the prefs store.

@@ -7,6 +7,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/core/world.h"
 #include "platform/fps/rig_camera.h"
+#include "platform/fps/view_kick.h"
 #include "platform/render/draw_detail.h"
 #include "platform/render/presentation.h"
 #include "platform/ui/button.h"
@@ -102,6 +103,7 @@ void OptionsScreen::Describe(Fields& f) {
     GUNNER_FIELD(f, sensitivitySlider);
     GUNNER_FIELD(f, sensitivityValue);
     GUNNER_FIELD(f, invertButton);
+    GUNNER_FIELD(f, motionButton);
     GUNNER_FIELD(f, volumeSlider);
     GUNNER_FIELD(f, volumeValue);
     GUNNER_FIELD(f, musicSlider);
@@ -130,6 +132,7 @@ void OptionsScreen::DescribeMethods(MethodTable& m) {
     m.Add("Sensitivity_Less", &OptionsScreen::Sensitivity_Less);
     m.Add("Sensitivity_More", &OptionsScreen::Sensitivity_More);
     m.Add("Toggle_InvertPitch", &OptionsScreen::Toggle_InvertPitch);
+    m.Add("Toggle_ReduceMotion", &OptionsScreen::Toggle_ReduceMotion);
     m.Add("Volume_Less", &OptionsScreen::Volume_Less);
     m.Add("Volume_More", &OptionsScreen::Volume_More);
     m.Add("Music_Less", &OptionsScreen::Music_Less);
@@ -157,6 +160,7 @@ void OptionsScreen::DescribeMethods(MethodTable& m) {
     m.Add("Rebind_Gun1", &OptionsScreen::Rebind_Gun1);
     m.Add("Rebind_Gun2", &OptionsScreen::Rebind_Gun2);
     m.Add("Rebind_Pause", &OptionsScreen::Rebind_Pause);
+    m.Add("Rebind_Sight", &OptionsScreen::Rebind_Sight);
 }
 
 bool OptionsScreen::Showing() {
@@ -245,6 +249,12 @@ void OptionsScreen::SetMusicVolume(float volume) {
 void OptionsScreen::Toggle_InvertPitch() {
     GameOptions o = options();
     o.invertPitch = !o.invertPitch;
+    Change(o);
+}
+
+void OptionsScreen::Toggle_ReduceMotion() {
+    GameOptions o = options();
+    o.reduceMotion = !o.reduceMotion;
     Change(o);
 }
 
@@ -406,6 +416,9 @@ void OptionsScreen::ApplyAim(const GameOptions& options) {
         rig->swipeSensitivity = perHeight;
         rig->invertPitch = options.invertPitch;
         rig->padSpeed = options.aimSensitivity;
+        if (ViewKick* kick = rig->object().GetComponentInChildren<ViewKick>(true)) {
+            kick->reduced = options.reduceMotion;
+        }
     }
 }
 
@@ -500,6 +513,7 @@ void OptionsScreen::ShowValues() {
     SetText(sensitivityValue,
             std::to_string(static_cast<int>(std::lround(o.aimSensitivity))) + "\u00b0");
     SetText(invertButton, o.invertPitch ? "ON" : "OFF");
+    SetText(motionButton, o.reduceMotion ? "ON" : "OFF");
     if (volumeSlider) {
         volumeSlider->value = o.effectsVolume;
     }

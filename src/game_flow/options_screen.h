@@ -38,6 +38,7 @@ public:
     engine::Ref<engine::Slider> sensitivitySlider;
     engine::Ref<engine::Label> sensitivityValue;
     engine::Ref<engine::Button> invertButton;
+    engine::Ref<engine::Button> motionButton;
     engine::Ref<engine::Slider> volumeSlider;
     engine::Ref<engine::Label> volumeValue;
     engine::Ref<engine::Slider> musicSlider;
@@ -81,6 +82,7 @@ public:
         SetSensitivity(options().aimSensitivity + GameOptions::kSensitivityStep);
     }
     void Toggle_InvertPitch();
+    void Toggle_ReduceMotion();
     void Volume_Less() { SetVolume(options().effectsVolume - GameOptions::kVolumeStep); }
     void Volume_More() { SetVolume(options().effectsVolume + GameOptions::kVolumeStep); }
     void Music_Less() { SetMusicVolume(options().musicVolume - GameOptions::kVolumeStep); }
@@ -108,6 +110,7 @@ public:
     void Rebind_Gun1() { Listen(engine::Action::Gun1); }
     void Rebind_Gun2() { Listen(engine::Action::Gun2); }
     void Rebind_Pause() { Listen(engine::Action::Pause); }
+    void Rebind_Sight() { Listen(engine::Action::Sight); }
     // The next key pressed goes to `action`.
     void Listen(engine::Action action);
 
@@ -127,7 +130,8 @@ private:
     void CloseSubPanel(const engine::Ref<engine::GameObject>& sub);
     // Puts the settings into the world: aim, keys, sound, window, drawing, difficulty.
     void Apply(const GameOptions& options);
-    // The aim is counted against the screen's height, so it follows the screen and the rig.
+    // The aim is counted against the screen's height, so it follows the screen and the rig; the
+    // rig's view kick goes with it.
     void ApplyAim(const GameOptions& options);
     void ShowValues();
     // Pointer or touch held on a slider sets it.

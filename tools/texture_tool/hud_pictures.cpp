@@ -65,6 +65,38 @@ void PaintCrosshair(Output& out) {
     out.Save("crosshair", p);
 }
 
+// The gun sight, drawn as tall as the screen: clear inside the tube's rim, dark beyond it, with
+// a glowing reticle (a ring, a cross broken at the centre, ticks and a centre dot) that reads on
+// bright sky and dark sea alike.
+void PaintGunSight(Output& out) {
+    constexpr int kSize = 512;
+    const float c = kSize * 0.5f;
+    Picture p = Painted(kSize, kSize, [c](int x, int y) {
+        const float r = std::hypot(x + 0.5f - c, y + 0.5f - c) / c;
+        // The tube's inside darkens a little toward its rim, then the rim closes it.
+        const float rim = std::clamp((r - 0.9f) / 0.07f, 0.0f, 1.0f);
+        return Rgba{0.02f, 0.025f, 0.03f, std::max(0.62f * rim, 0.12f * r * r)};
+    });
+    const Point m{c, c};
+    const Rgba glow{1.0f, 0.58f, 0.28f, 0.9f};
+    const Rgba edge{0, 0, 0, 0.5f};
+    FillRing(p, m, 0.55f * c - 2.5f, 0.55f * c + 2.5f, Solid(edge));
+    FillRing(p, m, 0.55f * c - 1.2f, 0.55f * c + 1.2f, Solid(glow));
+    for (int i = 0; i < 4; ++i) {
+        // Each arm runs from the centre's gap to the inner rim, a tick across it on the ring.
+        FillPolygon(p, Rotated(Rectangle(c - 2.5f, c * 0.1f, 5, c * 0.78f), m, i * 90.0f),
+                    Solid(edge));
+        FillPolygon(p,
+                    Rotated(Rectangle(c - 1.2f, c * 0.1f + 1, 2.4f, c * 0.78f - 2), m, i * 90.0f),
+                    Solid(glow));
+        FillPolygon(p, Rotated(Rectangle(c - 12, c * 0.45f - 1.2f, 24, 2.4f), m, i * 90.0f),
+                    Solid(glow));
+    }
+    FillPolygon(p, Ellipse(m, 4.5f, 4.5f, 20), Solid(edge));
+    FillPolygon(p, Ellipse(m, 3, 3, 16), Solid(Rgba{1, 0.4f, 0.25f, 1}));
+    out.Save("gun_sight", p);
+}
+
 // The scope is drawn over the blips, so its face lets them shine through. It turns with the
 // map, so it has no direction of its own; the view's wedge is on the compass, which points
 // where the gun looks.
@@ -148,6 +180,7 @@ void PaintHudPictures(Output& out) {
     PaintBars(out);
     PaintDamageFlash(out);
     PaintCrosshair(out);
+    PaintGunSight(out);
     PaintRadar(out);
 }
 

@@ -19,6 +19,7 @@ constexpr std::array<ActionInfo, KeyBindings::kActions> kInfo = {{
     {"gun1", Key::Alpha1, Key::Unknown},
     {"gun2", Key::Alpha2, Key::Unknown},
     {"pause", Key::K, Key::Unknown},
+    {"sight", Key::Z, Key::Unknown},
 }};
 
 const ActionInfo& Info(Action action) {

@@ -1,8 +1,8 @@
 #pragma once
 
-// Which key does what in play: the four aim directions, fire, the two guns and pause, one key
-// each. Binding a key to an action takes it from any other action, which falls back to no key;
-// swapping gives that other action the first one's old key instead.
+// Which key does what in play: the four aim directions, fire, the two guns, pause and the gun
+// sight, one key each. Binding a key to an action takes it from any other action, which falls
+// back to no key; swapping gives that other action the first one's old key instead.
 // The aim directions also answer to W, A, S and D while no action is bound to those.
 
 #include "platform/core/input.h"
@@ -13,7 +13,7 @@
 
 namespace engine {
 
-enum class Action { AimLeft, AimRight, AimUp, AimDown, Fire, Gun1, Gun2, Pause, Count };
+enum class Action { AimLeft, AimRight, AimUp, AimDown, Fire, Gun1, Gun2, Pause, Sight, Count };
 
 class KeyBindings {
 public:
@@ -35,7 +35,7 @@ public:
     bool Held(const Input& in, Action action) const;
     bool Pressed(const Input& in, Action action) const;
 
-    // "aimLeft", "fire", "gun1", "pause", ...
+    // "aimLeft", "fire", "gun1", "pause", "sight", ...
     static std::string_view ActionName(Action action);
 
     bool operator==(const KeyBindings&) const = default;

@@ -9,6 +9,7 @@
 #include "platform/fps/rig_camera.h"
 #include "platform/fps/rig_input.h"
 #include "platform/fps/shooter.h"
+#include "platform/fps/view_kick.h"
 #include "platform/fps/weapon.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ void RegisterFpsComponents() {
     r.Add<Shooter>("Shooter");
     r.Add<DecalKeeper>("DecalKeeper");
     r.Add<Explosion>("Explosion");
+    r.Add<ViewKick>("ViewKick");
 }
 
 }  // namespace engine

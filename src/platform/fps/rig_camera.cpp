@@ -47,11 +47,17 @@ float RigCamera::KeySpeedAfter(float heldFor) const {
     return Lerp(slowest, keySpeed, ramped / keyRampTime);
 }
 
+float RigCamera::magnification() const {
+    return Lerp(1.0f, std::max(sightMagnification, 1.0f), sightShare_);
+}
+
 void RigCamera::OnFrame() {
     RigInput* in = rigInput();
     if (!in || world().clock().timeScale() == 0) {
         return;
     }
+    const float sightStep = sightTime > 0 ? world().clock().unscaledDeltaTime() / sightTime : 1;
+    sightShare_ = Clamp01(sightShare_ + (in->SightHeld() ? sightStep : -sightStep));
     const float flip = invertPitch ? -1.0f : 1.0f;
     const float perPixel = 1.0f / static_cast<float>(std::max(world().screen().height, 1));
     const Vec2 keys = in->AimKeys();
@@ -67,8 +73,9 @@ void RigCamera::OnFrame() {
         keyTurn[axis] = keys[axis] * 0.5f * (start + KeySpeedAfter(keyHeld_[axis])) * deltaTime();
     }
     const Vec2 drag =
-        (in->MouseDrag() * dragSensitivity + in->SwipeDrag() * swipeSensitivity) * perPixel +
-        keyTurn + in->PadAim() * padSpeed * deltaTime();
+        ((in->MouseDrag() * dragSensitivity + in->SwipeDrag() * swipeSensitivity) * perPixel +
+         keyTurn + in->PadAim() * padSpeed * deltaTime()) /
+        magnification();
     if (drag.x != 0 || drag.y != 0) {
         Turn(drag.x, drag.y * flip);
     }
@@ -108,6 +115,8 @@ void RigCamera::Describe(Fields& f) {
     GUNNER_FIELD(f, keyRampTime);
     GUNNER_FIELD(f, invertPitch);
     GUNNER_FIELD(f, padSpeed);
+    GUNNER_FIELD(f, sightMagnification);
+    GUNNER_FIELD(f, sightTime);
 }
 
 }  // namespace engine

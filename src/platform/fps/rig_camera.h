@@ -11,6 +11,10 @@
 // first `keyFineTime` seconds, so a tap nudges the aim by a degree or so, then speeds up to
 // `keySpeed` over `keyRampTime` seconds while it is held. A pad's stick turns up to `padSpeed`
 // degrees a second.
+//
+// While the rig's input holds the gun sight the view closes in over `sightTime` seconds to
+// `sightMagnification` times (the rig's `GunSight` narrows the camera to match), and every way
+// of aiming turns that many times slower, so a drag moves what is seen as far on the screen.
 
 #include "platform/core/behaviour.h"
 
@@ -34,6 +38,8 @@ public:
     float keyRampTime = 0.5f;
     bool invertPitch = false;
     float padSpeed = 160;  // degrees per second with a stick held over to its rim
+    float sightMagnification = 3;
+    float sightTime = 0.12f;
 
     // Degrees a second an aim key turns after being held `heldFor` seconds.
     float KeySpeedAfter(float heldFor) const;
@@ -44,6 +50,8 @@ public:
     void AimAt(Vec3 worldPoint);
     // The direction the guns point, in world space.
     Vec3 aimDirection() const { return transform().forward(); }
+    // How much the view is enlarged now: 1 without the sight, `sightMagnification` through it.
+    float magnification() const;
 
     void Describe(Fields& f) override;
 
@@ -59,6 +67,7 @@ private:
     Ref<RigInput> rigInput_;
     Vec2 keyHeld_{0};  // seconds each aim axis has been held in its direction
     Vec2 keyDirection_{0};
+    float sightShare_ = 0;  // 0 without the sight, 1 fully through it
 };
 
 }  // namespace engine

@@ -82,10 +82,24 @@ bool RigInput::FireHeld() {
         clickShot_ || input().GetPadAxis(PadAxis::RightTrigger) >= kTriggerPressed) {
         return true;
     }
+    return ZoneTouchHeld(ZoneRole::Fire);
+}
+
+bool RigInput::SightHeld() {
+    if (!AllowGameplayInput) {
+        return false;
+    }
+    Track();
+    const Input& in = input();
+    return world().keyBindings().Held(in, Action::Sight) || in.GetMouseButton(1) ||
+           in.GetPadAxis(PadAxis::LeftTrigger) >= kTriggerPressed || ZoneTouchHeld(ZoneRole::Sight);
+}
+
+bool RigInput::ZoneTouchHeld(ZoneRole role) const {
     for (const Touch& t : input().touches()) {
         auto owner = touchOwners_.find(t.id);
         if (t.phase != Touch::Phase::Ended && owner != touchOwners_.end() && owner->second.owner &&
-            owner->second.role == ZoneRole::Fire) {
+            owner->second.role == role) {
             return true;
         }
     }

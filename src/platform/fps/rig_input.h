@@ -8,9 +8,10 @@
 // - A left mouse press that moves `dragThreshold` (a fraction of the screen's height) before
 //   `holdToFire` seconds is a drag: it aims and never fires. One held still that long fires
 //   until it is let go (and aims if it moves after that); a click let go sooner fires one round.
-//   The other mouse buttons only aim.
+//   The other mouse buttons only aim; the right one also holds the gun sight.
 // - Touches aim by swiping; they fire only through a zone reserved as a fire control (the
-//   on-screen fire button). Left Ctrl fires too.
+//   on-screen fire button), and hold the sight only through a sight zone. Left Ctrl fires too.
+// - The sight is held by the right mouse button, the pad's left trigger or the sight key.
 // - A press or touch that begins on a widget that takes clicks (a button) belongs to the UI: it
 //   neither aims nor fires.
 
@@ -25,7 +26,7 @@ namespace engine {
 class RigInput : public Behaviour {
 public:
     enum class Device { Desktop, Touch };
-    enum class ZoneRole { Control, Fire };
+    enum class ZoneRole { Control, Fire, Sight };
 
     bool AllowGameplayInput = true;
     // Set by an aid of the game (auto-fire): the fire control is held this frame.
@@ -42,6 +43,8 @@ public:
     // the player bound to them.
     Vec2 AimKeys() const;
     bool FireHeld();
+    // Whether the player looks through the gun sight.
+    bool SightHeld();
     // The pad's sticks as one aim in [-1, 1] each way (y up): nothing within the dead zone
     // at the centre, then a curve that is gentle near it, for fine aim, and full at the rim.
     Vec2 PadAim() const;
@@ -92,6 +95,8 @@ private:
     void TrackMouse();
     void TrackTouches();
     const Zone* ZoneAt(Vec2 point) const;
+    // Whether a touch that began in a zone of that role is held.
+    bool ZoneTouchHeld(ZoneRole role) const;
 
     std::vector<Zone> zones_;
     std::unordered_map<int, TouchOwner> touchOwners_;

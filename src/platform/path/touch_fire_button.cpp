@@ -44,10 +44,15 @@ bool TouchFireButton::shown() {
            (alwaysShown || in->device() == RigInput::Device::Touch);
 }
 
+void TouchFireButton::Reserve(RigInput& in) {
+    in.ReserveTouchZone(*this, ZoneInPixels(),
+                        sight ? RigInput::ZoneRole::Sight : RigInput::ZoneRole::Fire);
+}
+
 void TouchFireButton::OnEnable() {
-    // Reserved before any touch is judged, so the first touch on it already fires.
+    // Reserved before any touch is judged, so the first touch on it already works.
     if (RigInput* in = Bind()) {
-        in->ReserveTouchZone(*this, ZoneInPixels(), RigInput::ZoneRole::Fire);
+        Reserve(*in);
     }
 }
 
@@ -60,7 +65,7 @@ void TouchFireButton::OnDisable() {
 void TouchFireButton::OnFrame() {
     // The screen may have changed size.
     if (RigInput* in = Bind()) {
-        in->ReserveTouchZone(*this, ZoneInPixels(), RigInput::ZoneRole::Fire);
+        Reserve(*in);
     }
 }
 
@@ -72,10 +77,11 @@ void TouchFireButton::OnGui() {
     const float screenHeight = static_cast<float>(world().screen().height);
     // The zone's origin is bottom left; the GUI's is top left.
     const Rect rect{zone.x, screenHeight - zone.y - zone.w, zone.z, zone.w};
-    const bool held = rigInput_->FireHeld();
+    const bool held = sight ? rigInput_->SightHeld() : rigInput_->FireHeld();
     Gui& gui = Gui::Of(world());
-    // A red face, brighter while held, under a white caption.
-    const Color face{0.85f, 0.22f, 0.12f, held ? 0.85f : 0.55f};
+    // A red face (blue-grey for the sight), brighter while held, under a white caption.
+    const Color face = sight ? Color{0.3f, 0.45f, 0.6f, held ? 0.85f : 0.55f}
+                             : Color{0.85f, 0.22f, 0.12f, held ? 0.85f : 0.55f};
     if (const Texture* t = picture.get()) {
         gui.SetColor(face);
         gui.DrawTexturePart(rect, *t, {picturePart.x, picturePart.y, picturePart.z, picturePart.w});
@@ -97,6 +103,7 @@ void TouchFireButton::Describe(Fields& f) {
     GUNNER_FIELD(f, picture);
     GUNNER_FIELD(f, picturePart);
     GUNNER_FIELD(f, alwaysShown);
+    GUNNER_FIELD(f, sight);
 }
 
 }  // namespace engine

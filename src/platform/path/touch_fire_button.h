@@ -6,7 +6,8 @@
 // `radius` times the screen's shorter side, and its square is reserved on
 // the rig's input as a fire zone, so touches there neither aim nor belong to anything else. It
 // shows only while the player plays by touch (or always, with `alwaysShown`), and not while the
-// rig takes no gameplay input.
+// rig takes no gameplay input. With `sight` on it holds the gun sight instead of the fire
+// control (its zone is reserved as a sight zone).
 
 #include "platform/core/behaviour.h"
 #include "platform/core/texture.h"
@@ -25,6 +26,7 @@ public:
     AssetRef<Texture> picture;     // none: a plain square
     Vec4 picturePart{0, 0, 1, 1};  // the part of the picture, fractions from its top left
     bool alwaysShown = false;
+    bool sight = false;
 
     // The reserved square in screen pixels, origin bottom left (x, y, width, height).
     Vec4 ZoneInPixels() const;
@@ -41,6 +43,7 @@ protected:
 
 private:
     RigInput* Bind();
+    void Reserve(RigInput& in);
 
     Ref<RigInput> rigInput_;
     std::uint64_t nextSearchTick_ = 0;

@@ -69,6 +69,37 @@ TEST_F(RigControls, TheGunsFollowTheAim) {
     EXPECT_GT(aim.y, 0);  // up
 }
 
+// Each way of holding the sight closes the view in to its magnification over its time, every
+// way of aiming then turns as many times slower, and letting go opens the view again.
+TEST_F(RigControls, TheSightMagnifiesWhileHeldAndSlowsTheAimToMatch) {
+    const std::function<void(Input&, bool)> holds[] = {
+        [](Input& in, bool on) { in.SetKey(Key::Z, on); },
+        [](Input& in, bool on) { in.SetMouseButton(1, on); },
+        [](Input& in, bool on) { in.SetPadAxis(PadAxis::LeftTrigger, on ? 0.8f : 0.0f); },
+    };
+    for (const auto& hold : holds) {
+        Feed(world, [&hold](Input& in) { hold(in, true); });
+        Run(3);
+        EXPECT_GT(rig.camera->magnification(), 1.0f);
+        EXPECT_LT(rig.camera->magnification(), 3.0f);
+        Run(10);
+        EXPECT_FLOAT_EQ(rig.camera->magnification(), 3.0f);
+
+        rig.camera->yaw = 0;
+        Feed(world, [](Input& in) { in.SetPadAxis(PadAxis::RightX, 1); });
+        Run(30);
+        const float sighted = rig.camera->yaw;
+        Feed(world, [&hold](Input& in) { hold(in, false); });
+        Run(10);
+        EXPECT_FLOAT_EQ(rig.camera->magnification(), 1.0f);
+        rig.camera->yaw = 0;
+        Run(30);
+        EXPECT_NEAR(sighted * 3, rig.camera->yaw, 0.01f);
+        Feed(world, [](Input& in) { in.SetPadAxis(PadAxis::RightX, 0); });
+        Run(1);
+    }
+}
+
 struct AimCase {
     float yaw, pitch;
     float expectYaw, expectPitch;
