@@ -4,6 +4,7 @@
 #include "combat/bomb_script.h"
 #include "combat/damage.h"
 #include "combat/damage_handler.h"
+#include "combat/damage_trail.h"
 #include "combat/enemy_dead.h"
 #include "combat/enemy_health_bar.h"
 #include "combat/fall_down.h"
@@ -32,6 +33,7 @@ void RegisterCombatComponents() {
     registry.Add<HitscanBullet>("HitscanBullet");
     registry.Add<RaycastBullet>("RaycastBullet");
     registry.Add<DamageHandler>("DamageHandler");
+    registry.Add<DamageTrail>("DamageTrail");
     registry.Add<PlayerDamageHandler>("PlayerDamageHandler");
     registry.Add<FlightOnDead>("FlightOnDead");
     registry.Add<EnemyDead>("EnemyDead");

@@ -1,6 +1,7 @@
 #include "app/game_components.h"
 #include "combat/auto_destroy.h"
 #include "combat/damage_handler.h"
+#include "combat/damage_trail.h"
 #include "combat/fall_down.h"
 #include "combat/hitscan_bullet.h"
 #include "combat_fixture.h"
@@ -15,6 +16,7 @@
 #include "platform/physics/physics_components.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_emitter.h"
 #include "platform/render/particle_source.h"
 #include "platform/render/render_components.h"
 
@@ -64,7 +66,8 @@ protected:
 
 TEST_F(EffectTemplatesTest, EveryEffectRemovesItselfWithinAFewSeconds) {
     for (const char* name : {"fx_impact", "fx_dust", "fx_spark", "fx_debris", "fx_water_splash",
-                             "fx_smoke", "fx_explosion", "fx_explosion_blast", "fx_water_burst"}) {
+                             "fx_smoke", "fx_explosion", "fx_explosion_blast", "fx_water_burst",
+                             "fx_kill_burst", "fx_muzzle_flash"}) {
         Template effect = Load(name);
         ASSERT_TRUE(effect);
         GameObject* clone = world.Clone(effect, Vec3(0, 5, 0), Identity());
@@ -175,6 +178,43 @@ TEST_F(EffectTemplatesTest, AShotDownFighterFallsIntoTheSeaAsABurningWreck) {
     EXPECT_EQ(CloneCount("fx_impact"), 1);
     EXPECT_TRUE(RunUntil(5, [&] { return CloneCount("fx_water_burst") == 1; }));
     EXPECT_TRUE(RunUntil(5, [&] { return CloneCount("wreck_fighter") == 0; }));
+}
+
+// An aircraft smokes once below half its health and burns once below a quarter; its kill bursts
+// into its death effect, whose flash is sized to show at fighting range.
+TEST_F(EffectTemplatesTest, DamageShowsAsSmokeThenFireAndAKillBursts) {
+    for (const char* name : {"fighter", "torpedo_fighter", "bomber", "helicopter"}) {
+        GameObject* plane = world.Clone(Load(name), Vec3(0, 300, 0), Identity());
+        ASSERT_NE(plane, nullptr) << name;
+        for (Behaviour* b : plane->GetComponents<Behaviour>()) {
+            if (!dynamic_cast<game::DamageTrail*>(b) && !dynamic_cast<game::DamageHandler*>(b)) {
+                b->SetEnabled(false);
+            }
+        }
+        Run(1);
+        auto* health = plane->GetComponent<game::DamageHandler>();
+        auto* trail = plane->GetComponent<game::DamageTrail>();
+        ASSERT_TRUE(health && trail && trail->smoke && trail->fire) << name;
+        EXPECT_EQ(health->DeathEffect->root().name(), "fx_kill_burst") << name;
+        const float full = health->MaxHealth;
+        const struct {
+            float left;
+            bool smoke, fire;
+        } steps[] = {{0.6f, false, false}, {0.45f, true, false}, {0.2f, true, true}};
+        for (const auto& step : steps) {
+            health->Damage(health->m_CurrentHealth - full * step.left);
+            Run(1);
+            EXPECT_EQ(trail->smoke->emit, step.smoke) << name << " at " << step.left;
+            EXPECT_EQ(trail->fire->emit, step.fire) << name << " at " << step.left;
+        }
+        health->Damage(full);
+        EXPECT_TRUE(RunUntil(1, [&] { return CloneCount("fx_kill_burst") == 1; })) << name;
+        for (GameObject* left : Clones("fx_kill_burst")) {
+            world.Destroy(*left);
+        }
+        world.Destroy(*plane);
+        Run(1);
+    }
 }
 
 // What the gunner sees of an aircraft is what the rounds can hit: a line toward the middle of

@@ -26,6 +26,7 @@ void ParticleEmitter::Describe(Fields& fields) {
     GUNNER_FIELD(fields, rndAngularVelocity);
     GUNNER_FIELD(fields, rndRotation);
     GUNNER_FIELD(fields, oneShot);
+    GUNNER_FIELD(fields, burstOnce);
     GUNNER_FIELD(fields, colorAnimation);
     GUNNER_FIELD(fields, sizeGrow);
     GUNNER_FIELD(fields, force);
@@ -62,7 +63,7 @@ void ParticleEmitter::OnFrame() {
     Advance(dt, force, damping, [grow](Particle& p) { p.size = std::max(0.0f, p.size * grow); });
     if (emit) {
         if (oneShot) {
-            if (particles_.empty()) {
+            if (particles_.empty() && !(burstOnce && hasEmitted_)) {
                 const float count = RandomBetween(minEmission, maxEmission);
                 Emit(static_cast<int>(count * DrawDetail::ParticleShare(world())));
             }
@@ -91,7 +92,7 @@ void ParticleEmitter::Spawn() {
     velocity += useWorldSpace ? worldVelocity + emitterVelocity_ * emitterVelocityScale
                               : transform().InverseTransformDirection(worldVelocity);
     p.velocity = velocity;
-    p.size = p.startSize = RandomBetween(minSize, maxSize);
+    p.size = p.startSize = SizeSeenAt(RandomBetween(minSize, maxSize), WorldPosition(p));
     p.lifetime = RandomBetween(minEnergy, maxEnergy);
     p.rotation = rndRotation ? random_.Range(0.0f, 360.0f) : 0;
     p.angularVelocity = angularVelocity + RandomBetween(-rndAngularVelocity, rndAngularVelocity);

@@ -32,8 +32,10 @@ public:
     float angularVelocity = 0;
     float rndAngularVelocity = 0;
     bool rndRotation = false;
-    // Spawns a whole emission's worth at once, then waits for those to die.
+    // Spawns a whole emission's worth at once, then waits for those to die (and spawns again,
+    // unless `burstOnce`).
     bool oneShot = false;
+    bool burstOnce = false;
     // Evenly spaced over each particle's life; alpha fades them.
     std::vector<Color> colorAnimation{
         {1, 1, 1, 0.8f}, {1, 1, 1, 1}, {1, 1, 1, 0.8f}, {1, 1, 1, 0.4f}, {1, 1, 1, 0}};

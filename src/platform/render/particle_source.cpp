@@ -2,6 +2,7 @@
 
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
+#include "platform/render/camera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,7 @@ void ParticleSource::Describe(Fields& fields) {
     DescribeEnum(fields, "blend", blend, kParticleBlendNames);
     GUNNER_FIELD(fields, texture);
     GUNNER_FIELD(fields, useWorldSpace);
+    GUNNER_FIELD(fields, sizePerUnit);
 }
 
 void ParticleSource::OnCreate() {
@@ -70,6 +72,19 @@ Vec3 ParticleSource::RandomInBall() {
             return p;
         }
     }
+}
+
+float ParticleSource::SizeSeenAt(float size, Vec3 worldPoint) {
+    if (sizePerUnit <= 0) {
+        return size;
+    }
+    if (!camera_) {
+        camera_ = Camera::Main(world());
+    }
+    const Camera* camera = camera_.get();
+    return camera ? std::max(size,
+                             sizePerUnit * glm::length(worldPoint - camera->transform().position()))
+                  : size;
 }
 
 float ParticleSource::RandomBetween(float a, float b) {

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Camera;
+
 class ParticleSource : public Behaviour {
 public:
     // The most a file may ask an effect to emit per second (or at once for a one-shot burst).
@@ -25,6 +27,9 @@ public:
     AssetRef<Texture> texture;
     // Live particles stay where they were emitted (true) or move with the emitter (false).
     bool useWorldSpace = true;
+    // Far off, a new particle is at least this wide per unit of its distance from the main
+    // camera, so an effect still shows at range (0: sizes as drawn).
+    float sizePerUnit = 0;
 
     void Describe(Fields& fields) override;
 
@@ -57,10 +62,13 @@ protected:
     Vec3 RandomInBall();
     // A number between a and b, whichever is larger.
     float RandomBetween(float a, float b);
+    // A new particle's size at `worldPoint`: `size`, or larger far off (see `sizePerUnit`).
+    float SizeSeenAt(float size, Vec3 worldPoint);
 
     // Mutable: bringing the looks up to date on reading changes nothing the effect shows.
     mutable std::vector<Particle> particles_;
     Random random_;
+    Ref<Camera> camera_;  // found when a size first needs it
 
 private:
     // How much of its velocity a particle keeps over dt.

@@ -119,7 +119,7 @@ void ParticleSystem::Spawn() {
     const Vec3 direction = AngleAxis(angle, kForward) * Vec3(sinTheta, 0, cosTheta);
     p.position = SimulationPoint(onDisc);
     p.velocity = SimulationDirection(direction) * Vary(startSpeed);
-    p.size = p.startSize = Vary(startSize);
+    p.size = p.startSize = SizeSeenAt(Vary(startSize), WorldPosition(p));
     p.lifetime = Vary(startLifetime);
     p.rotation = randomRotation ? random_.Range(0.0f, 360.0f) : 0;
     p.color = startColor;

@@ -1,5 +1,6 @@
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
+#include "platform/render/camera.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/particle_system.h"
 
@@ -100,6 +101,37 @@ TEST_F(LegacyEmitter, WorldSpaceParticlesStayWhereTheyWereBorn) {
     emitter.Emit(1);
     emitter.transform().SetPosition({80, 0, 0});
     EXPECT_NEAR(emitter.WorldPosition(emitter.particles()[0]).x, 80, 1e-4);
+}
+
+// Far from the main camera a particle is at least `sizePerUnit` wide per unit of distance; near
+// it, its own size stands.
+TEST_F(LegacyEmitter, FarOffParticlesKeepASizeOnTheScreen) {
+    GameObject& eye = world.CreateObject("Eye");
+    eye.SetTag("MainCamera");
+    eye.AddComponent<Camera>();
+    emitter.emit = false;
+    emitter.minSize = emitter.maxSize = 0.5f;
+    emitter.sizePerUnit = 0.01f;
+    for (const float distance : {10.0f, 900.0f}) {
+        emitter.ClearParticles();
+        emitter.transform().SetPosition({0, 0, distance});
+        emitter.Emit(3);
+        for (const Particle& p : emitter.particles()) {
+            EXPECT_NEAR(p.size, std::max(0.5f, distance * 0.01f), 0.05f) << distance;
+        }
+    }
+}
+
+// A one-shot burst spawns again once its particles are gone, unless it bursts only once.
+TEST_F(LegacyEmitter, AOneShotBurstsAgainUnlessItBurstsOnce) {
+    emitter.oneShot = true;
+    emitter.minEnergy = emitter.maxEnergy = 0.1f;
+    emitter.minEmission = emitter.maxEmission = 4;
+    RunFor(world, 0.5f);
+    EXPECT_EQ(emitter.particleCount(), 4);
+    emitter.burstOnce = true;
+    RunFor(world, 0.5f);
+    EXPECT_EQ(emitter.particleCount(), 0);
 }
 
 class NewerSystem : public ::testing::Test {
