@@ -62,6 +62,7 @@ void GlRenderer::PaintScene(World& world, const Camera& camera, int width, int h
         sea_.Paint(*sea, view, detail ? detail->seaCells : DrawDetail::kFullSeaCells);
     }
     sky_.Paint(view);
+    meshes_.PaintTransparent(view, textures_);
     particles_.Paint(world, view, textures_);
     if (!direct) {
         effects_.Apply(scene_, blur, glow);

@@ -224,9 +224,28 @@ void MeshPainter::Paint(World& world, const FrameView& view, TextureCache& textu
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     DrawBatches(false, view, textures, offset);
+    transparentOffset_ = offset;
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+}
+
+void MeshPainter::PaintTransparent(const FrameView& view, TextureCache& textures) {
+    if (transparentOffset_ >= upload_.size()) {
+        return;
+    }
+    program_.Use();
+    view.Apply(program_);
+    program_.Set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, textures.repeatSampler());
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    std::size_t offset = transparentOffset_;
     DrawBatches(true, view, textures, offset);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -24,7 +24,10 @@ class MeshPainter {
 public:
     MeshPainter();
 
+    // The opaque shapes; the see-through ones wait for PaintTransparent, which goes after the
+    // sea and the sky, so those never cover them.
     void Paint(World& world, const FrameView& view, TextureCache& textures);
+    void PaintTransparent(const FrameView& view, TextureCache& textures);
     // Shapes drawn in the last frame (after culling), for measurements.
     int drawnShapes() const { return drawnShapes_; }
     int drawCalls() const { return drawCalls_; }
@@ -58,6 +61,7 @@ private:
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::vector<Batch> batches_;
     std::vector<Instance> upload_;
+    std::size_t transparentOffset_ = 0;  // where the see-through instances begin in the upload
     int drawnShapes_ = 0;
     int drawCalls_ = 0;
 };
