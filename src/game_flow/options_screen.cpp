@@ -84,6 +84,8 @@ std::string ActionCaption(Action action) {
             return "GUN 1";
         case Action::Gun2:
             return "GUN 2";
+        case Action::Sight:
+            return "SIGHT";
         case Action::Pause:
         case Action::Count:
             break;
