@@ -77,10 +77,12 @@ bool AudioSystem::Heard(const AudioClip& clip) const {
     return solo_.empty() || std::find(solo_.begin(), solo_.end(), clip.name()) != solo_.end();
 }
 
-void AudioSystem::Limit(double elapsed) {
+void AudioSystem::Limit(double elapsed, std::uint64_t frame) {
     levels_.clear();
     for (const Playing& p : voices_) {
-        levels_.push_back({p.voice.clip, p.voice.cursor, p.voice.pitch, p.voice.loop, p.unlimited});
+        // A voice this frame started has not been heard yet, whatever ticks counted since.
+        const double heard = p.frame == frame ? 0.0 : p.voice.cursor;
+        levels_.push_back({p.voice.clip, heard, p.voice.pitch, p.voice.loop, p.unlimited});
     }
     const float factor = limiter_.Update(levels_, elapsed);
     for (Playing& p : voices_) {
@@ -100,10 +102,11 @@ int AudioSystem::Play(AudioEmitter& emitter, AssetRef<AudioClip> clip, bool oneS
     playing.emitter = Ref<AudioEmitter>(emitter);
     playing.volumeScale = volumeScale;
     Refresh(playing, emitter, EarPosition());
+    playing.frame = emitter.world().clock().frameCount();
     voices_.push_back(std::move(playing));
     // A loud new sound turns the others down before it starts, not a frame later.
     const float before = limiter_.factor();
-    Limit(0);
+    Limit(0, voices_.back().frame);
     if (limiter_.factor() < before) {
         for (std::size_t i = 0; i + 1 < voices_.size(); ++i) {
             backEnd_->Update(voices_[i].voice);
@@ -211,7 +214,7 @@ void AudioSystem::EndTick(World& world) {
         playing.voice.cursor = std::fmod(playing.voice.cursor, length);
         return false;
     });
-    Limit(elapsed);
+    Limit(elapsed, world.clock().frameCount());
     for (const Playing& playing : voices_) {
         backEnd_->Update(playing.voice);
     }

@@ -16,6 +16,7 @@
 #include "platform/core/ref.h"
 #include "platform/core/world.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,12 +79,15 @@ private:
         float volumeScale = 1;
         // The gain before the limiter.
         float unlimited = 0;
+        // The drawn frame it started in: every voice a frame starts is heard from the same
+        // moment, however many ticks the frame runs after its start.
+        std::uint64_t frame = 0;
     };
 
     // The voice takes its emitter's settings and the gain they give at the listener.
     void Refresh(Playing& playing, const AudioEmitter& emitter, Vec3 ear) const;
     // The limiter's factor for what sounds now, after `elapsed` seconds, put on every voice.
-    void Limit(double elapsed);
+    void Limit(double elapsed, std::uint64_t frame);
     bool Heard(const AudioClip& clip) const;
     // The position of the listening ear, and its facing.
     Vec3 EarPosition() const;

@@ -22,8 +22,9 @@ public:
     // How far ahead of a voice's cursor its clip is read: the next frame and the device's
     // buffer.
     static constexpr double kLookAhead = 0.12;
-    // And behind it: the device may lag the engine's count of time by a frame.
-    static constexpr double kLookBehind = 0.03;
+    // And behind it: the device may lag the engine's count of time by the ticks of a frame
+    // (up to four) that a voice started early in.
+    static constexpr double kLookBehind = 0.07;
     // Seconds for the factor to come back most of the way once the mix is quieter.
     static constexpr float kRelease = 0.4f;
 

@@ -2,6 +2,7 @@
 
 #include "platform/audio/mix_limiter.h"
 #include "platform/audio/sound_effects.h"
+#include "platform/core/behaviour.h"
 #include "platform/core/resources.h"
 
 #include <algorithm>
@@ -97,6 +98,36 @@ TEST_F(Mixdown, AQuietMixIsLeftAsItIsAndTheFactorComesBackAfterABurst) {
     EXPECT_LT(part, 1.0f);
     Frames(120);
     EXPECT_GT(AudioSystem::Of(world).limiterFactor(), 0.99f);
+}
+
+// Plays its clip once every tick.
+class EveryTick : public Behaviour {
+public:
+    AssetRef<AudioClip> clip;
+
+protected:
+    void OnFrame() override { GetComponent<AudioEmitter>()->PlayOneShot(clip, 0.5f); }
+};
+
+TEST_F(Mixdown, VoicesThatOneSlowFramesTicksStartAreHeardTogetherAndLimitedSo) {
+    // A frame that runs four ticks starts four reports at one moment of the sound, though the
+    // ticks count the first of them three ticks old by the end.
+    AddSoundEffects(world.resources());
+    GameObject& gun = world.CreateObject("Gun");
+    gun.AddComponent<AudioEmitter>().spatial = false;
+    gun.AddComponent<EveryTick>().clip = world.resources().Find<AudioClip>("gatling");
+    world.StepFrame(4 * kFrame);
+    const auto clip = MakeSoundEffect("gatling");
+    float peak = 0;
+    for (float s : clip->samples()) {
+        peak = std::max(peak, std::abs(s));
+    }
+    float together = 0;
+    for (const PlayRecord& voice : heard().sounding()) {
+        together += voice.gain * peak;
+    }
+    EXPECT_GE(heard().sounding().size(), 4u);
+    EXPECT_LE(together, MixLimiter::kCeiling + 1e-4f);
 }
 
 TEST(MixLimiterPeaks, TheLoudestSampleAheadWrapsOnlyForLoops) {
