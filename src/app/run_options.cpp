@@ -1,6 +1,7 @@
 #include "app/run_options.h"
 
 #include "mission/difficulty.h"
+#include "platform/core/clock.h"
 
 #include <CLI/CLI.hpp>
 
@@ -159,11 +160,13 @@ ParsedOptions ParseRunOptions(int argc, const char* const* argv) {
         if (!o.seconds || *o.seconds <= 0) {
             return refuse("--seconds", seconds, "a number of seconds above 0");
         }
-        const double frameTime = o.dt.value_or(kDefaultFrameTime);
-        if (std::ceil(*o.seconds / frameTime) > static_cast<double>(kMaxFrames)) {
+        // A run's length counts simulation ticks, whatever the frame time.
+        if (std::round(*o.seconds / engine::Clock::kTick) > static_cast<double>(kMaxFrames)) {
+            const auto maxSeconds =
+                static_cast<long long>(static_cast<double>(kMaxFrames) * engine::Clock::kTick);
             return refuse("--seconds", seconds,
-                          "a time of at most " + std::to_string(kMaxFrames) +
-                              " frames (seconds / frame time)");
+                          "a time of at most " + std::to_string(maxSeconds) + " seconds (" +
+                              std::to_string(kMaxFrames) + " ticks of 1/60 s)");
         }
     }
     if (!window.empty()) {

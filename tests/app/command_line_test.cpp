@@ -109,7 +109,7 @@ TEST(CommandLine, NumbersThatAreNoNumbersOrDoNotFitAreRefusedClearly) {
         {{"--frames", "99999999999999999999"}, "--frames 99999999999999999999: expected"},
         {{"--seconds", "-1"}, "--seconds -1: expected a number of seconds above 0"},
         {{"--seconds", "nan"}, "--seconds nan: expected"},
-        {{"--seconds", "1e18"}, "--seconds 1e18: expected a time of at most 1000000000 frames"},
+        {{"--seconds", "1e18"}, "--seconds 1e18: expected a time of at most 16666666 seconds"},
         {{"--seconds", "1e300"}, "--seconds 1e300: expected"},
         {{"--dt", "1e-4", "--seconds", "1e15"}, "--seconds 1e15: expected"},
         {{"--dt", "nan", "--frames", "30"}, "--dt nan: expected a frame time from 0.0001 to 1"},
