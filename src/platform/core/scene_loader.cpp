@@ -57,6 +57,8 @@ bool SceneLoader::Request(int index) {
 }
 
 LoadResult SceneLoader::Load(int index) {
+    // Checked before the scene is looked up, so a bad index is no way round the lock either.
+    GUNNER_ASSERT(!world_.stepping(), "a scene loaded while the world steps; Request it instead");
     if (index < 0 || index >= sceneCount()) {
         std::string why = "there is no scene " + std::to_string(index);
         if (!buildFile_.empty()) {
