@@ -1,10 +1,10 @@
+#include "../combat/combat_fixture.h"
 #include "app/game_components.h"
 #include "combat/auto_destroy.h"
 #include "combat/damage_handler.h"
 #include "combat/damage_trail.h"
 #include "combat/fall_down.h"
 #include "combat/hitscan_bullet.h"
-#include "combat_fixture.h"
 
 #include "platform/audio/audio_components.h"
 #include "platform/audio/audio_emitter.h"

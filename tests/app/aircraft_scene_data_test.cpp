@@ -1,4 +1,4 @@
-#include "aircraft_fixture.h"
+#include "../aircraft/aircraft_fixture.h"
 #include "common/ticks.h"
 
 #include "aircraft/ai_bomber.h"

@@ -1,4 +1,4 @@
-#include "combat_fixture.h"
+#include "../combat/combat_fixture.h"
 
 #include "app/game_components.h"
 #include "combat/damage.h"

@@ -1,4 +1,4 @@
-#include "rig_fixture.h"
+#include "../fps/rig_fixture.h"
 
 #include "platform/fps/mount_controller.h"
 #include "platform/ui/button.h"
