@@ -43,8 +43,10 @@ float Elevation(Vec3 direction) {
     return glm::degrees(std::asin(Clamp(glm::normalize(direction).y, -1.0f, 1.0f)));
 }
 
-// Our own aircraft within this many degrees of the gun's line and within reach: hold fire.
-constexpr float kFriendlyClear = 6;
+// Our own aircraft within this many degrees of the gun's line, and not well beyond the target:
+// hold fire.
+constexpr float kFriendlyClear = 3;
+constexpr float kFriendlyBeyond = 150;
 
 bool FriendlyInTheWay(World& world, const Transform& aim, float reach) {
     const float cone = std::cos(glm::radians(kFriendlyClear));
@@ -368,7 +370,7 @@ void Autoplay::Aim(World& world) {
         const float distance = glm::length(target->position - aim.position());
         // Only enemies are ever targets; our own aircraft crossing the line of fire holds it.
         fire = Trigger(now, onTarget && lead && distance < profile_.fireRange &&
-                                !FriendlyInTheWay(world, aim, profile_.fireRange * 1.5f));
+                                !FriendlyInTheWay(world, aim, distance + kFriendlyBeyond));
     } else {
         // A blip gives a bearing only, and with nothing at all it sweeps the horizon to the
         // right; either way it looks a little above the horizon.

@@ -13,7 +13,8 @@
 // when that one is much nearer or nothing in view is in reach (a blip gives a bearing, so it
 // looks a little above the horizon there); with nothing in view or on the radar it sweeps the
 // horizon. It fires only at an aircraft in view. Only enemies are targets: our own aircraft
-// never are, and one of them near the line of fire within reach holds the trigger.
+// never are, and one of them near the line of fire, short of the target or just past it, holds
+// the trigger.
 //
 // Two skill levels. The expert is the ceiling of what the controls allow: it acts on what it
 // sees at once, follows the lead point closely and holds the trigger while on it, and judges the
