@@ -2,8 +2,10 @@
 
 #include "support/hull_gauge.h"
 #include "support/radar_legend.h"
+#include "support/radar_system.h"
 #include "support/target_markers.h"
 
+#include "platform/core/resources.h"
 #include "platform/core/world.h"
 
 namespace game {
@@ -35,6 +37,7 @@ void AidsLook::Apply() {
     auto* markers = world().FindObjectOfType<TargetMarkers>();
     auto* gauge = world().FindObjectOfType<HullGauge>();
     auto* legend = world().FindObjectOfType<RadarLegend>();
+    auto* radar = world().FindObjectOfType<RadarSystem>();
     if (!markers || !gauge) {
         return;
     }
@@ -46,6 +49,12 @@ void AidsLook::Apply() {
         own.markerFont = markers->fontSize;
         own.gaugeFont = gauge->fontSize;
         own.legendFont = legend ? legend->fontSize : 0;
+        if (radar) {
+            own.blips = radar->Navtexture;
+            own.blipTints = radar->NavTint;
+            own.compass = radar->NavCompass;
+            own.compassTint = radar->CompassTint;
+        }
         own_ = own;
     }
     inForce_ = chosen_ == MarkerColours::Distinct ? MarkerPalette::Distinct() : own_->palette;
@@ -64,7 +73,36 @@ void AidsLook::Apply() {
         legend->nearestColor = inForce_.enemy;
         legend->fontSize = own_->legendFont * text;
     }
+    if (radar) {
+        ApplyToRadar(*radar, *markers);
+    }
     applied_ = true;
+}
+
+void AidsLook::ApplyToRadar(RadarSystem& radar, const TargetMarkers& markers) {
+    radar.Navtexture = own_->blips;
+    radar.NavTint = own_->blipTints;
+    radar.NavCompass = own_->compass;
+    radar.CompassTint = own_->compassTint;
+    if (chosen_ != MarkerColours::Distinct) {
+        return;
+    }
+    Resources& pictures = world().resources();
+    if (auto white = pictures.Find<Texture>("radar_blip_white")) {
+        radar.NavTint.assign(radar.EnemyTag.size(), inForce_.enemy);
+        for (std::size_t i = 0; i < radar.EnemyTag.size(); ++i) {
+            if (radar.EnemyTag[i] == markers.friendlyTag) {
+                radar.NavTint[i] = inForce_.friendly;
+            }
+            if (i < radar.Navtexture.size()) {
+                radar.Navtexture[i] = white;
+            }
+        }
+    }
+    if (auto white = pictures.Find<Texture>("radar_compass_white")) {
+        radar.NavCompass = white;
+        radar.CompassTint = inForce_.plain;
+    }
 }
 
 }  // namespace game

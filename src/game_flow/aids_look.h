@@ -1,17 +1,23 @@
 #pragma once
 
 // Puts the look chosen in the settings on a level's aids as they come: the marker colours
-// (MarkerPalette, on the target marks, the hull gauge and the radar legend) and, with LARGER
-// TEXT, their text a third larger. STANDARD and normal text are the scene's own.
+// (MarkerPalette, on the target marks, the hull gauge, the radar legend and the radar's blips
+// and compass, which DISTINCT draws as white pictures tinted with it) and, with LARGER TEXT,
+// their text a third larger. STANDARD and normal text are the scene's own.
 
 #include "game_flow/marker_palette.h"
 #include "game_flow/settings.h"
 
 #include "platform/core/behaviour.h"
+#include "platform/core/texture.h"
 
 #include <optional>
+#include <vector>
 
 namespace game {
+
+class RadarSystem;
+class TargetMarkers;
 
 class AidsLook : public engine::Behaviour {
 public:
@@ -30,9 +36,14 @@ private:
         float markerFont = 0;
         float gaugeFont = 0;
         float legendFont = 0;
+        std::vector<engine::AssetRef<engine::Texture>> blips;
+        std::vector<engine::Color> blipTints;
+        engine::AssetRef<engine::Texture> compass;
+        engine::Color compassTint;
     };
 
     void Apply();
+    void ApplyToRadar(RadarSystem& radar, const TargetMarkers& markers);
 
     Settings::Listening listening_;
     MarkerColours chosen_ = MarkerColours::Standard;

@@ -20,6 +20,10 @@ bool MissionPaused() {
     return MissionState::InLevel() && MissionState::InLevel()->Paused();
 }
 
+Color Tinted(Color c, Color tint) {
+    return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+}
+
 }  // namespace
 
 void RadarSystem::Describe(Fields& f) {
@@ -38,6 +42,8 @@ void RadarSystem::Describe(Fields& f) {
     GUNNER_FIELD(f, Player);
     GUNNER_FIELD(f, Show);
     GUNNER_FIELD(f, ColorMult);
+    GUNNER_FIELD(f, NavTint);
+    GUNNER_FIELD(f, CompassTint);
 }
 
 void RadarSystem::OnStart() {
@@ -157,14 +163,17 @@ void RadarSystem::OnGui() {
     for (std::size_t i = 0; i < EnemyTag.size(); ++i) {
         // A tag without a picture has no blips to draw.
         if (i < Navtexture.size() && Navtexture[i]) {
+            gui.SetColor(i < NavTint.size() ? Tinted(ColorMult, NavTint[i]) : ColorMult);
             DrawNav(world().FindAllWithTag(EnemyTag[i]), *Navtexture[i]);
         }
     }
+    gui.SetColor(ColorMult);
     if (NavBG) {
         gui.DrawTexture({inposition.x, inposition.y, Size, Size}, NavBG);
     }
     gui.RotateAroundPivot(turn, c);
     if (NavCompass) {
+        gui.SetColor(Tinted(ColorMult, CompassTint));
         const float w = static_cast<float>(NavCompass->width());
         const float h = static_cast<float>(NavCompass->height());
         gui.DrawTexture({c.x - w * 0.5f, c.y - h * 0.5f, w, h}, NavCompass);

@@ -37,6 +37,10 @@ public:
     engine::Ref<engine::GameObject> Player;
     bool Show = true;
     engine::Color ColorMult{1, 1, 1, 1};
+    // A tint per entry of EnemyTag, over ColorMult, and one for the compass: the marker colours
+    // colour white pictures with them. A tag without one is drawn in ColorMult alone.
+    std::vector<engine::Color> NavTint;
+    engine::Color CompassTint{1, 1, 1, 1};
 
     // A world position as a pixel position on the radar (origin top left).
     engine::Vec2 ConvertToNavPosition(engine::Vec3 pos) const;

@@ -10,6 +10,7 @@
 #include "game_flow/settings.h"
 #include "mission/global_setting_info.h"
 #include "support/hull_gauge.h"
+#include "support/radar_system.h"
 #include "support/target_markers.h"
 
 #include "../platform/core/temp_dir.h"
@@ -17,11 +18,16 @@
 
 #include "platform/core/prefs.h"
 #include "platform/core/world.h"
+#include "platform/gui/gui.h"
 
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include <array>
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
 #include <utility>
 
 using namespace engine;
@@ -90,43 +96,119 @@ TEST(MarkerPalette, DistinctStaysApartForEveryVisionWhereTheStandardRunsTogether
     EXPECT_LT(Apart(kDeuteranopia, standard.nearestColor, standard.onTargetColor), 0.25f);
 }
 
-TEST(AidsLook, TheColoursAndTheLargerTextReachTheLevelsAidsAndGoBackToTheirOwn) {
-    game::GlobalSettingInfo::ResetForNewRun();
-    TempDir dir;
-    {
-        app::GameRunner level(testing_app::HeadlessRun(dir.path(), 1));
-        ASSERT_TRUE(level.Start());
-        World& world = level.world();
-        testing_app::StepFrames(level, 2);
-        auto* markers = world.FindObjectOfType<game::TargetMarkers>();
-        auto* gauge = world.FindObjectOfType<game::HullGauge>();
-        ASSERT_TRUE(markers && gauge);
-        const Color own = markers->onTargetColor;
-        game::GameOptions o = game::Settings::Of(world).options();
-        o.markerColours = game::MarkerColours::Distinct;
-        game::Settings::Of(world).Change(o);
-        testing_app::StepFrames(level, 31);
-        const game::MarkerPalette distinct = game::MarkerPalette::Distinct();
-        EXPECT_EQ(markers->onTargetColor, distinct.warning);
-        EXPECT_EQ(markers->friendlyColor, distinct.friendly);
-        EXPECT_EQ(gauge->criticalColor, distinct.warning);
-        o.markerColours = game::MarkerColours::Standard;
-        game::Settings::Of(world).Change(o);
-        testing_app::StepFrames(level, 31);
-        EXPECT_EQ(markers->onTargetColor, own);
-
-        const float ownFont = markers->fontSize;
-        o.largerText = true;
-        game::Settings::Of(world).Change(o);
-        testing_app::StepFrames(level, 31);
-        EXPECT_FLOAT_EQ(markers->fontSize, ownFont * game::AidsLook::kLargerText);
-        o.largerText = false;
-        game::Settings::Of(world).Change(o);
-        testing_app::StepFrames(level, 31);
-        EXPECT_FLOAT_EQ(markers->fontSize, ownFont);
+// Level 1 a couple of frames in; Choose changes the settings and waits out the aids' next look.
+class AidsLookInLevel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game::GlobalSettingInfo::ResetForNewRun();
+        level = std::make_unique<app::GameRunner>(testing_app::HeadlessRun(dir.path(), 1));
+        ASSERT_TRUE(level->Start());
+        testing_app::StepFrames(*level, 2);
     }
+    void TearDown() override {
+        level.reset();
+        Prefs::Instance().OpenInMemory();
+    }
+
+    World& world() { return level->world(); }
+    void Choose(const std::function<void(game::GameOptions&)>& change) {
+        game::GameOptions o = game::Settings::Of(world()).options();
+        change(o);
+        game::Settings::Of(world()).Change(o);
+        testing_app::StepFrames(*level, 31);
+    }
+    void Choose(game::MarkerColours colours) {
+        Choose([colours](game::GameOptions& o) { o.markerColours = colours; });
+    }
+
+    TempDir dir;
+    std::unique_ptr<app::GameRunner> level;
+};
+
+TEST_F(AidsLookInLevel, TheColoursAndTheLargerTextReachTheLevelsAidsAndGoBackToTheirOwn) {
+    auto* markers = world().FindObjectOfType<game::TargetMarkers>();
+    auto* gauge = world().FindObjectOfType<game::HullGauge>();
+    ASSERT_TRUE(markers && gauge);
+    const Color own = markers->onTargetColor;
+    Choose(game::MarkerColours::Distinct);
+    const game::MarkerPalette distinct = game::MarkerPalette::Distinct();
+    EXPECT_EQ(markers->onTargetColor, distinct.warning);
+    EXPECT_EQ(markers->friendlyColor, distinct.friendly);
+    EXPECT_EQ(gauge->criticalColor, distinct.warning);
+    Choose(game::MarkerColours::Standard);
+    EXPECT_EQ(markers->onTargetColor, own);
+
+    const float ownFont = markers->fontSize;
+    Choose([](game::GameOptions& o) { o.largerText = true; });
+    EXPECT_FLOAT_EQ(markers->fontSize, ownFont * game::AidsLook::kLargerText);
+    Choose([](game::GameOptions& o) { o.largerText = false; });
+    EXPECT_FLOAT_EQ(markers->fontSize, ownFont);
+    level.reset();
     EXPECT_EQ(Prefs::Instance().GetString(game::GameOptions::kMarkerColoursKey), "standard");
-    Prefs::Instance().OpenInMemory();
+}
+
+Color Tinted(Color c, Color tint) {
+    return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+}
+
+// The last picture drawn centred on `at`: the compass comes after the scope's face.
+const DrawCommand* DrawnAt(World& world, Vec2 at) {
+    const DrawCommand* last = nullptr;
+    for (const DrawCommand& c : Gui::Of(world).drawList().commands()) {
+        if (c.texture && glm::distance(Transform2D(c.matrix, c.rect.center()), at) < 0.5f) {
+            last = &c;
+        }
+    }
+    return last;
+}
+
+// The blips were painted in their colours, so DISTINCT draws white pictures in the palette's.
+TEST_F(AidsLookInLevel, TheRadarDrawsEachKindInThePalettesColourUnderEachSetting) {
+    auto* radar = world().FindObjectOfType<game::RadarSystem>();
+    ASSERT_TRUE(radar && radar->Player);
+    const Vec3 ship = radar->Player->transform().position();
+    GameObject& enemy = world().CreateObject("NearEnemy");
+    enemy.SetTag("Enemy");
+    enemy.transform().SetPosition(ship + Vec3(300, 80, 0));
+    GameObject& friendly = world().CreateObject("NearFriend");
+    friendly.SetTag("Friendly");
+    friendly.transform().SetPosition(ship + Vec3(0, 80, -300));
+    const Color mult = radar->ColorMult;
+    const game::MarkerPalette distinct = game::MarkerPalette::Distinct();
+
+    struct Expected {
+        std::string enemy, friendly, compass;
+        Color enemyColor, friendlyColor, compassColor;
+    };
+    const Expected standard{"radar_blip", "radar_blip_friend", "radar_compass", mult, mult, mult};
+    for (const auto& [setting, expected] :
+         {std::pair{game::MarkerColours::Standard, standard},
+          std::pair{game::MarkerColours::Distinct,
+                    Expected{"radar_blip_white", "radar_blip_white", "radar_compass_white",
+                             Tinted(mult, distinct.enemy), Tinted(mult, distinct.friendly),
+                             Tinted(mult, distinct.plain)}},
+          std::pair{game::MarkerColours::Standard, standard}}) {
+        SCOPED_TRACE(game::MarkerColoursName(setting));
+        Choose(setting);
+        const struct {
+            Vec2 at;
+            const std::string& picture;
+            Color color;
+        } kinds[] = {
+            {radar->BlipOnScreen(enemy.transform().position()), expected.enemy,
+             expected.enemyColor},
+            {radar->BlipOnScreen(friendly.transform().position()), expected.friendly,
+             expected.friendlyColor},
+            {radar->corner() + Vec2(radar->Size * 0.5f), expected.compass, expected.compassColor},
+        };
+        for (const auto& kind : kinds) {
+            SCOPED_TRACE(kind.picture);
+            const DrawCommand* drawn = DrawnAt(world(), kind.at);
+            ASSERT_TRUE(drawn);
+            EXPECT_EQ(drawn->texture->name(), kind.picture);
+            EXPECT_EQ(drawn->color, kind.color);
+        }
+    }
 }
 
 }  // namespace

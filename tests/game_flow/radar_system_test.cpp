@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -96,6 +97,40 @@ TEST(RadarSystem, ShowsOnlyBlipsInsideTheInscribedCircleUnderTheBackground) {
     EXPECT_EQ(drawn[1].rect, (Rect{0, 0, 200, 200}));
     EXPECT_EQ(drawn[2].texture, r.compass.get());
     EXPECT_EQ(drawn[2].rect, (Rect{84, 68, 32, 64}));
+}
+
+TEST(RadarSystem, TintsEachTagsBlipsAndTheCompassOverColorMult) {
+    Radar r;
+    std::shared_ptr<Texture> friendPicture = Picture("radar_blip_friend", 16, 16);
+    std::shared_ptr<Texture> shipPicture = Picture("radar_blip_ship", 16, 16);
+    r.radar.EnemyTag = {"Enemy", "Friendly", "Ship"};
+    r.radar.Navtexture = {r.blip, friendPicture, shipPicture};
+    // The third tag has no tint of its own.
+    r.radar.NavTint = {{1, 0.5f, 0, 1}, {0, 0.5f, 1, 0.5f}};
+    r.radar.CompassTint = {0.5f, 0.5f, 0.5f, 1};
+    r.radar.ColorMult = {0.5f, 1, 1, 0.8f};
+    r.AddEnemy({0, 0, 200});
+    for (const auto& [name, tag] : {std::pair{"Friend", "Friendly"}, std::pair{"Other", "Ship"}}) {
+        GameObject& o = r.world.CreateObject(name);
+        o.SetTag(tag);
+        o.transform().SetPosition({200, 0, 0});
+    }
+    r.world.StepFrame(kDt);
+
+    const struct {
+        std::shared_ptr<Texture> picture;
+        Color color;
+    } cases[] = {
+        {r.blip, {0.5f, 0.5f, 0, 0.8f}},        {friendPicture, {0, 0.5f, 1, 0.4f}},
+        {shipPicture, r.radar.ColorMult},       {r.background, r.radar.ColorMult},
+        {r.compass, {0.25f, 0.5f, 0.5f, 0.8f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture->name());
+        const std::vector<DrawCommand> drawn = r.DrawnOf(c.picture);
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(drawn[0].color, c.color);
+    }
 }
 
 TEST(RadarSystem, PlacesItsSquareByItsAlignment) {

@@ -129,21 +129,31 @@ void PaintRadar(Output& out) {
     FillPolygon(friendly, Ellipse({8, 8}, 3.2f, 3.2f, 16), Solid(Rgba{0.8f, 0.95f, 1, 1}));
     out.Save("radar_blip_friend", friendly);
 
+    // White twins of the blip and the compass, for a tint to colour them as the marker colours ask.
+    Picture white(16, 16);
+    FillPolygon(white, Ellipse({8, 8}, 7.5f, 7.5f, 24),
+                RadialGradient({8, 8}, 7.5f, Rgba{1, 1, 1, 0.9f}, Rgba{1, 1, 1, 0}));
+    FillPolygon(white, Ellipse({8, 8}, 3.2f, 3.2f, 16), Solid(Rgba{1, 1, 1, 1}));
+    out.Save("radar_blip_white", white);
+
     // The field of the view (about 80 degrees, as wide as the screen shows) and the gun's mark
     // at its apex, both pointing up.
-    Picture compass(128, 128);
     const Point m{64, 64};
     std::vector<Point> view{m};
     for (int i = 0; i <= 16; ++i) {
         const float a = (-90.0f - 40.0f + i * 5.0f) * 3.14159265f / 180;
         view.push_back({m.x + std::cos(a) * 62, m.y + std::sin(a) * 62});
     }
-    FillPolygon(compass, view,
-                RadialGradient(m, 62, Rgba{0.7f, 1, 0.75f, 0.32f}, Rgba{0.7f, 1, 0.75f, 0.04f}));
-    FillPolygon(compass, {{64, 49}, {72, 70}, {64, 65}, {56, 70}}, Solid(Rgba{0, 0, 0, 0.6f}));
-    FillPolygon(compass, {{64, 52}, {70, 68}, {64, 63.5f}, {58, 68}},
-                Solid(Rgba{1, 0.85f, 0.45f, 0.95f}));
-    out.Save("radar_compass", compass);
+    const auto paintCompass = [&](const std::string& name, Rgba wedge, Rgba mark) {
+        Picture compass(128, 128);
+        FillPolygon(compass, view,
+                    RadialGradient(m, 62, wedge, Rgba{wedge.r, wedge.g, wedge.b, 0.04f}));
+        FillPolygon(compass, {{64, 49}, {72, 70}, {64, 65}, {56, 70}}, Solid(Rgba{0, 0, 0, 0.6f}));
+        FillPolygon(compass, {{64, 52}, {70, 68}, {64, 63.5f}, {58, 68}}, Solid(mark));
+        out.Save(name, compass);
+    };
+    paintCompass("radar_compass", Rgba{0.7f, 1, 0.75f, 0.32f}, Rgba{1, 0.85f, 0.45f, 0.95f});
+    paintCompass("radar_compass_white", Rgba{1, 1, 1, 0.32f}, Rgba{1, 1, 1, 0.95f});
 }
 
 // The aim aids' marks, white over a dark edge so a tint colours them and they read on sky and sea.
