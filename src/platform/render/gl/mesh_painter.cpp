@@ -211,15 +211,7 @@ void MeshPainter::Paint(World& world, const FrameView& view, TextureCache& textu
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)),
                  upload_.data(), GL_STREAM_DRAW);
 
-    program_.Use();
-    view.Apply(program_);
-    program_.Set("uTexture", 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindSampler(0, textures.repeatSampler());
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glEnable(GL_CULL_FACE);
-    glFrontFace(GL_CW);
+    BeginPass(view, textures);
     std::size_t offset = 0;
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -229,10 +221,7 @@ void MeshPainter::Paint(World& world, const FrameView& view, TextureCache& textu
     glBindVertexArray(0);
 }
 
-void MeshPainter::PaintTransparent(const FrameView& view, TextureCache& textures) {
-    if (transparentOffset_ >= upload_.size()) {
-        return;
-    }
+void MeshPainter::BeginPass(const FrameView& view, TextureCache& textures) {
     program_.Use();
     view.Apply(program_);
     program_.Set("uTexture", 0);
@@ -242,6 +231,13 @@ void MeshPainter::PaintTransparent(const FrameView& view, TextureCache& textures
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
+}
+
+void MeshPainter::PaintTransparent(const FrameView& view, TextureCache& textures) {
+    if (transparentOffset_ >= upload_.size()) {
+        return;
+    }
+    BeginPass(view, textures);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

@@ -53,6 +53,8 @@ private:
     };
 
     GpuMesh& Upload(const Mesh& mesh);
+    // The program, view, texture unit, depth test and culling both passes draw with.
+    void BeginPass(const FrameView& view, TextureCache& textures);
     void DrawBatches(bool transparent, const FrameView& view, TextureCache& textures,
                      std::size_t& offset);
 
