@@ -19,7 +19,7 @@ if(GUNNER_SANITIZE)
     target_compile_options(gunner_sanitize INTERFACE
         -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     target_link_options(gunner_sanitize INTERFACE -fsanitize=address,undefined)
-    # Sanitizer builds check misuse too (platform/core/assertion.h), as debug builds do.
+    # Sanitizer builds check misuse too (platform/base/assertion.h), as debug builds do.
     target_compile_definitions(gunner_sanitize INTERFACE GUNNER_ASSERTIONS)
     if(GUNNER_FUZZ)
         # Coverage for libFuzzer in all the code a fuzz target reaches, not only in the target.

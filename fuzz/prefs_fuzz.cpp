@@ -1,6 +1,6 @@
 // Feeds arbitrary text to the reader of saved progress.
 
-#include "platform/core/prefs.h"
+#include "platform/files/prefs.h"
 
 #include <cstddef>
 #include <cstdint>

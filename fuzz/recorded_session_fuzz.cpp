@@ -2,7 +2,7 @@
 // times, settings) and its events, and puts what it read to use as a replay does.
 
 #include "app/recorded_session.h"
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 
 #include <cstddef>
 #include <cstdint>

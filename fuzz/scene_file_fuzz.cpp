@@ -3,10 +3,10 @@
 // GUNNER_FUZZ_TEMPLATE.
 
 #include "app/game_runner.h"
-#include "platform/core/json_text.h"
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/scene_file.h"
+#include "platform/files/json_text.h"
 
 #include <cstddef>
 #include <cstdint>

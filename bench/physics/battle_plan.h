@@ -4,7 +4,7 @@
 // and rounds fired from the ship at them, each round fired again when it hits something or
 // has flown for 1.5 s. Every motion follows from the numbers here, so the worlds move alike.
 
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 
 #include <cstdint>
 

@@ -5,9 +5,9 @@
 //   xvfb-run -a -s "-screen 0 1024x768x24" bench_render
 // Each run is at full resolution and with the 3D view at 75 % (the HUD stays sharp).
 
+#include "platform/base/log.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
-#include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/world.h"

@@ -7,7 +7,7 @@
 
 #include "aircraft/ordnance_dropper.h"
 
-#include "platform/core/timers.h"
+#include "platform/time/timers.h"
 
 namespace game {
 

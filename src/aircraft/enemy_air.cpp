@@ -1,6 +1,6 @@
 #include "aircraft/enemy_air.h"
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/core/world.h"
 
 #include <algorithm>

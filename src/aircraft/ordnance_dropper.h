@@ -6,7 +6,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/blueprint.h"
-#include "platform/core/timers.h"
+#include "platform/time/timers.h"
 
 #include <functional>
 

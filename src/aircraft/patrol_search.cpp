@@ -3,7 +3,7 @@
 #include "aircraft/ai_fligther.h"
 #include "aircraft/patrol_move_controller.h"
 
-#include "platform/core/fields.h"
+#include "platform/base/fields.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 

@@ -9,8 +9,8 @@
 // It belongs after the pilot on the aircraft, so the pilot has made its set-up by the time
 // the search takes over.
 
+#include "platform/base/ref.h"
 #include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
 
 namespace game {
 

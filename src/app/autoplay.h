@@ -28,8 +28,8 @@
 
 #include "support/lead_solver.h"
 
-#include "platform/core/math.h"
-#include "platform/core/ref.h"
+#include "platform/base/math.h"
+#include "platform/base/ref.h"
 
 #include <cstdint>
 #include <deque>

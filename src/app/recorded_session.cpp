@@ -1,9 +1,9 @@
 #include "app/recorded_session.h"
 
-#include "platform/core/atomic_file.h"
-#include "platform/core/json_text.h"
-#include "platform/core/log.h"
-#include "platform/core/outside_file.h"
+#include "platform/base/log.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/json_text.h"
+#include "platform/files/outside_file.h"
 
 #include <limits>
 #include <type_traits>

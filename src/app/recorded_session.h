@@ -10,7 +10,7 @@
 
 #include "app/run_options.h"
 #include "platform/core/input_script.h"
-#include "platform/core/prefs.h"
+#include "platform/files/prefs.h"
 
 #include <nlohmann/json.hpp>
 
@@ -37,7 +37,7 @@ struct RecordedSession {
     engine::InputScript script;
 
     // The recording or plain script in `file` (read as every outside file is, see
-    // platform/core/outside_file.h), or none with `error` set ("<file>: <path>: <problem>").
+    // platform/files/outside_file.h), or none with `error` set ("<file>: <path>: <problem>").
     static std::optional<RecordedSession> Load(const std::filesystem::path& file,
                                                std::string& error);
     static std::optional<RecordedSession> Parse(std::string_view text, const std::string& file,
@@ -61,7 +61,7 @@ nlohmann::json SessionHeader(const RunOptions& options, int screenWidth, int scr
 std::optional<std::string> RecordingText(const nlohmann::json& header, const nlohmann::json& script,
                                          std::string& error);
 
-// Writes the recording through the atomic writer (platform/core/atomic_file.h); false, with a
+// Writes the recording through the atomic writer (platform/files/atomic_file.h); false, with a
 // log line saying why, when it cannot be written or is too long to be read back.
 bool WriteRecording(const std::filesystem::path& file, const nlohmann::json& header,
                     const nlohmann::json& script);

@@ -1,7 +1,7 @@
 #include "app/run_options.h"
 
 #include "mission/difficulty.h"
-#include "platform/core/clock.h"
+#include "platform/time/clock.h"
 
 #include <CLI/CLI.hpp>
 

@@ -3,8 +3,8 @@
 // Removes an effect clone after its time-out, optionally leaving its children behind, and
 // plays the water sound of a splash while it lives.
 
-#include "platform/core/audio_clip.h"
 #include "platform/core/behaviour.h"
+#include "platform/files/audio_clip.h"
 
 namespace game {
 

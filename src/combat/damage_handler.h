@@ -5,8 +5,8 @@
 // death delay, credits the kill, hides the aircraft and puts its wreck in its place. It can
 // bring the object back at its start placement once that place is free.
 
-#include "platform/core/audio_clip.h"
 #include "platform/core/behaviour.h"
+#include "platform/files/audio_clip.h"
 
 namespace engine {
 class AudioEmitter;

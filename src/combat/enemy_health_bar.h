@@ -6,7 +6,7 @@
 // stays hidden.
 
 #include "platform/core/behaviour.h"
-#include "platform/core/texture.h"
+#include "platform/files/texture.h"
 
 namespace engine {
 class Camera;

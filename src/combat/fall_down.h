@@ -7,8 +7,8 @@
 
 #include "combat/type_of_plane.h"
 
-#include "platform/core/audio_clip.h"
 #include "platform/core/behaviour.h"
+#include "platform/files/audio_clip.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 // totals since the scene was loaded, for the run summary. A scene load starts them afresh. The
 // rounds and the health keepers note them; readers look at the notices as young as they care for.
 
+#include "platform/base/math.h"
 #include "platform/core/game_object.h"
-#include "platform/core/math.h"
 #include "platform/core/world.h"
 
 #include <vector>

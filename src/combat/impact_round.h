@@ -3,8 +3,8 @@
 // What both kinds of the player's rounds do where they strike: the impact effects, the impact
 // sound and the damage sent to what they hit.
 
-#include "platform/core/audio_clip.h"
 #include "platform/core/behaviour.h"
+#include "platform/files/audio_clip.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "combat/under_water_fx.h"
 
+#include "platform/base/log.h"
 #include "platform/core/layers.h"
-#include "platform/core/log.h"
 #include "platform/physics/physics_body.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/blur_effect.h"

@@ -9,7 +9,7 @@
 #include "game_flow/settings.h"
 
 #include "platform/core/behaviour.h"
-#include "platform/core/texture.h"
+#include "platform/files/texture.h"
 
 #include <optional>
 #include <vector>

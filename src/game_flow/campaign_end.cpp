@@ -2,9 +2,9 @@
 
 #include "mission/global_setting_info.h"
 
-#include "platform/core/fields.h"
+#include "platform/base/fields.h"
+#include "platform/base/math.h"
 #include "platform/core/game_object.h"
-#include "platform/core/math.h"
 #include "platform/core/method_table.h"
 #include "platform/ui/label.h"
 

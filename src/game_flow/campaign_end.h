@@ -4,8 +4,8 @@
 // way to the campaign-complete panel with the run's score and the aircraft shot down in the
 // levels cleared. Its own button takes the player back to the menu.
 
+#include "platform/base/ref.h"
 #include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
 
 namespace engine {
 class Label;

@@ -6,7 +6,7 @@
 // level is watched from its start until it is cleared or lost; a new mission manager starts
 // the watch of a new level.
 
-#include "platform/core/ref.h"
+#include "platform/base/ref.h"
 
 #include <optional>
 #include <string>

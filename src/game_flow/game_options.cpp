@@ -2,7 +2,7 @@
 
 #include "game_flow/prefs_reading.h"
 
-#include "platform/core/prefs.h"
+#include "platform/files/prefs.h"
 
 #include <variant>
 

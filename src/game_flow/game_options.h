@@ -8,7 +8,7 @@
 
 #include "mission/difficulty.h"
 
-#include "platform/core/key_bindings.h"
+#include "platform/input/key_bindings.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 // Puts one text on every label of a list (a result line shown on both result panels).
 
-#include "platform/core/ref.h"
+#include "platform/base/ref.h"
 #include "platform/ui/label.h"
 
 #include <string>

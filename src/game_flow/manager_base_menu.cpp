@@ -2,11 +2,11 @@
 
 #include "mission/global_setting_info.h"
 
-#include "platform/core/json_text.h"
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/core/resources.h"
-#include "platform/core/url_opener.h"
 #include "platform/core/world.h"
+#include "platform/files/json_text.h"
+#include "platform/files/url_opener.h"
 
 #include <nlohmann/json.hpp>
 

@@ -7,7 +7,7 @@
 // that lacks red or green cones still tells (checked under simulated protanopia and
 // deuteranopia). STANDARD is the scene's own colours.
 
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 
 namespace game {
 

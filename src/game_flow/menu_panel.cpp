@@ -1,7 +1,7 @@
 #include "game_flow/menu_panel.h"
 
-#include "platform/core/input.h"
 #include "platform/core/world.h"
+#include "platform/input/input.h"
 
 namespace game {
 

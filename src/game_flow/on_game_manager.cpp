@@ -4,7 +4,7 @@
 #include "mission/global_setting_info.h"
 #include "support/radar_system.h"
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/world.h"
 #include "platform/fps/player_event_hub.h"

@@ -16,7 +16,7 @@
 #include "game_flow/settings.h"
 
 #include "platform/core/behaviour.h"
-#include "platform/core/key_bindings.h"
+#include "platform/input/key_bindings.h"
 
 #include <string>
 

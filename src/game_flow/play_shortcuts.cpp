@@ -5,8 +5,8 @@
 
 #include "combat/hit_notices.h"
 
-#include "platform/core/browser_page.h"
 #include "platform/core/world.h"
+#include "platform/files/browser_page.h"
 #include "platform/fps/player_event_hub.h"
 #include "platform/ui/pad_navigator.h"
 

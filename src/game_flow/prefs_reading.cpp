@@ -1,6 +1,6 @@
 #include "game_flow/prefs_reading.h"
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 
 #include <cmath>
 #include <set>

@@ -4,7 +4,7 @@
 // that is damaged (of the wrong kind) or out of range falls back too and is said once in the
 // log, however often it is read.
 
-#include "platform/core/prefs.h"
+#include "platform/files/prefs.h"
 
 #include <string>
 

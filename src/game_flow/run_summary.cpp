@@ -4,9 +4,9 @@
 #include "game_flow/on_game_manager.h"
 #include "mission/global_setting_info.h"
 
-#include "platform/core/prefs.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/world.h"
+#include "platform/files/prefs.h"
 #include "platform/fps/inventory.h"
 #include "platform/fps/player_event_hub.h"
 #include "platform/fps/shooter.h"

@@ -2,7 +2,7 @@
 
 #include "combat/under_water_fx.h"
 
-#include "platform/core/fields.h"
+#include "platform/base/fields.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/fps/player_event_hub.h"

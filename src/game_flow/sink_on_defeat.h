@@ -5,8 +5,8 @@
 // The camera's underwater view is switched on as the camera reaches the surface, so it is
 // never on while the camera is above the water.
 
+#include "platform/base/ref.h"
 #include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
 
 namespace engine {
 class PlayerEventHub;

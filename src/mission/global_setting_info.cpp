@@ -1,7 +1,7 @@
 #include "mission/global_setting_info.h"
 
-#include "platform/core/log.h"
-#include "platform/core/prefs.h"
+#include "platform/base/log.h"
+#include "platform/files/prefs.h"
 
 #include <algorithm>
 #include <string>

@@ -6,7 +6,7 @@
 // implementation and publishes itself when it is created; its handle empties when it is removed.
 
 #include "platform/core/behaviour.h"
-#include "platform/core/texture.h"
+#include "platform/files/texture.h"
 
 namespace game {
 

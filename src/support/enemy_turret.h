@@ -7,7 +7,7 @@
 // none.
 
 #include "platform/core/behaviour.h"
-#include "platform/core/timers.h"
+#include "platform/time/timers.h"
 
 namespace engine {
 class PlayerEventHub;

@@ -5,7 +5,7 @@
 // Font sizes follow the width only.
 
 #include "platform/core/behaviour.h"
-#include "platform/core/font.h"
+#include "platform/files/font.h"
 
 namespace game {
 

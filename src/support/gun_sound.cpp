@@ -1,8 +1,8 @@
 #include "support/gun_sound.h"
 
 #include "platform/audio/audio_emitter.h"
+#include "platform/base/random.h"
 #include "platform/core/game_object.h"
-#include "platform/core/random.h"
 #include "platform/fps/shooter.h"
 
 namespace game {

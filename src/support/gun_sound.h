@@ -5,8 +5,8 @@
 // variety in pitch so a burst does not sound like one sample repeated. A report cuts short the
 // reports of the other guns beside it on the rig, so switching guns never sounds two at once.
 
-#include "platform/core/audio_clip.h"
 #include "platform/core/behaviour.h"
+#include "platform/files/audio_clip.h"
 
 namespace engine {
 class AudioEmitter;

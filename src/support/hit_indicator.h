@@ -7,9 +7,9 @@
 // that covers the screen's middle (`banners`, beside the HUD): they rise just above it, or
 // just below it, or, with room on neither side, wait unseen.
 
-#include "platform/core/audio_clip.h"
 #include "platform/core/behaviour.h"
-#include "platform/core/texture.h"
+#include "platform/files/audio_clip.h"
+#include "platform/files/texture.h"
 
 #include <optional>
 #include <string>

@@ -5,7 +5,7 @@
 // along its path every frame by a thrust factor that ramps up for a while and then dies away.
 // The target is taken to keep its velocity.
 
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 
 #include <optional>
 

@@ -6,7 +6,7 @@
 // while that radar shows.
 
 #include "platform/core/behaviour.h"
-#include "platform/core/texture.h"
+#include "platform/files/texture.h"
 
 #include <string>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "support/screen_alignment.h"
 
 #include "platform/core/behaviour.h"
-#include "platform/core/texture.h"
+#include "platform/files/texture.h"
 
 #include <string>
 #include <vector>

@@ -6,7 +6,7 @@
 // HUDDamageFlash and HUDText while enabled.
 
 #include "platform/core/behaviour.h"
-#include "platform/core/texture.h"
+#include "platform/files/texture.h"
 #include "platform/gui/gui_style.h"
 
 #include <optional>

@@ -2,8 +2,8 @@
 
 // The scene's bank of sound clips for the enemy aircraft and rounds, set in scene data.
 
-#include "platform/core/audio_clip.h"
 #include "platform/core/behaviour.h"
+#include "platform/files/audio_clip.h"
 
 namespace game {
 

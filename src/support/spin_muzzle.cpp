@@ -1,7 +1,7 @@
 #include "support/spin_muzzle.h"
 
-#include "platform/core/input.h"
 #include "platform/fps/rig_input.h"
+#include "platform/input/input.h"
 
 namespace game {
 

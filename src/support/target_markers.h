@@ -16,7 +16,7 @@
 #include "support/lead_solver.h"
 
 #include "platform/core/behaviour.h"
-#include "platform/core/texture.h"
+#include "platform/files/texture.h"
 
 #include <optional>
 #include <string>

@@ -5,7 +5,7 @@
 #include "aircraft/ai_fligther.h"
 #include "aircraft/spin_rotors.h"
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/physics/physics_body.h"
 #include "platform/physics/sphere_collider.h"
 

@@ -2,7 +2,7 @@
 
 #include "aircraft/enemy_air.h"
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/particle_emitter.h"
 

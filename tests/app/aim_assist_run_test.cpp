@@ -11,8 +11,8 @@
 #include "../platform/core/temp_dir.h"
 #include "in_process_run.h"
 
-#include "platform/core/prefs.h"
 #include "platform/core/world.h"
+#include "platform/files/prefs.h"
 #include "platform/fps/rig_camera.h"
 #include "platform/fps/shooter.h"
 

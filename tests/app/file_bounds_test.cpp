@@ -7,9 +7,9 @@
 
 #include "../platform/core/temp_dir.h"
 
+#include "platform/base/log.h"
 #include "platform/core/blueprint.h"
 #include "platform/core/game_object.h"
-#include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/world.h"

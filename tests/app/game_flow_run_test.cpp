@@ -10,10 +10,10 @@
 
 #include "../platform/core/temp_dir.h"
 
-#include "platform/core/prefs.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/state_dump.h"
 #include "platform/core/world.h"
+#include "platform/files/prefs.h"
 #include "platform/fps/player_event_hub.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"

@@ -9,9 +9,9 @@
 #include "../platform/core/temp_dir.h"
 #include "in_process_run.h"
 
-#include "platform/core/prefs.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/world.h"
+#include "platform/files/prefs.h"
 #include "platform/fps/inventory.h"
 #include "platform/fps/player_event_hub.h"
 #include "platform/fps/rig_camera.h"

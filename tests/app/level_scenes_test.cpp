@@ -16,9 +16,9 @@
 
 #include "platform/core/component.h"
 #include "platform/core/component_type.h"
-#include "platform/core/prefs.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/world.h"
+#include "platform/files/prefs.h"
 #include "platform/flight/flight_controller.h"
 #include "platform/flight/hit_point_manager.h"
 #include "platform/fps/player_event_hub.h"

@@ -6,7 +6,7 @@
 #include "../platform/core/temp_dir.h"
 #include "mission/global_setting_info.h"
 
-#include "platform/core/prefs.h"
+#include "platform/files/prefs.h"
 #include "platform/ui/label.h"
 
 #include <gtest/gtest.h>

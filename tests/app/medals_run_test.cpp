@@ -12,8 +12,8 @@
 #include "../platform/core/temp_dir.h"
 #include "in_process_run.h"
 
-#include "platform/core/prefs.h"
 #include "platform/core/world.h"
+#include "platform/files/prefs.h"
 #include "platform/ui/label.h"
 
 #include <gtest/gtest.h>

@@ -9,9 +9,9 @@
 #include "../platform/core/temp_dir.h"
 #include "in_process_run.h"
 
-#include "platform/core/gamepad.h"
-#include "platform/core/prefs.h"
 #include "platform/core/world.h"
+#include "platform/files/prefs.h"
+#include "platform/input/gamepad.h"
 #include "platform/ui/button.h"
 #include "platform/ui/pad_navigator.h"
 

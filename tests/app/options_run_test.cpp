@@ -11,10 +11,10 @@
 #include "in_process_run.h"
 
 #include "platform/audio/audio_system.h"
-#include "platform/core/log.h"
-#include "platform/core/prefs.h"
+#include "platform/base/log.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/world.h"
+#include "platform/files/prefs.h"
 #include "platform/fps/player_event_hub.h"
 #include "platform/fps/rig_camera.h"
 #include "platform/render/draw_detail.h"

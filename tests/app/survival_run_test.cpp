@@ -13,9 +13,9 @@
 #include "../platform/core/temp_dir.h"
 #include "in_process_run.h"
 
-#include "platform/core/prefs.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/world.h"
+#include "platform/files/prefs.h"
 #include "platform/fps/player_event_hub.h"
 #include "platform/ui/label.h"
 

@@ -9,8 +9,8 @@
 #include "../platform/core/temp_dir.h"
 
 #include "platform/audio/audio_system.h"
-#include "platform/core/prefs.h"
 #include "platform/core/world.h"
+#include "platform/files/prefs.h"
 #include "platform/gui/gui.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/draw_detail.h"

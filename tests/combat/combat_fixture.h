@@ -7,9 +7,9 @@
 #include "common/plain_template.h"
 #include "mission/global_setting_info.h"
 
-#include "platform/core/audio_clip.h"
 #include "platform/core/blueprint.h"
 #include "platform/core/world.h"
+#include "platform/files/audio_clip.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/physics/physics_world.h"

@@ -3,7 +3,7 @@
 #include "combat_fixture.h"
 #include "common/fake_mission.h"
 
-#include "platform/core/texture.h"
+#include "platform/files/texture.h"
 #include "platform/gui/gui.h"
 #include "platform/render/camera.h"
 

@@ -1,6 +1,6 @@
 #include "combat/under_water_fx.h"
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_body.h"

@@ -3,8 +3,8 @@
 // Runs a world for a stretch of time in frames of one tick each, so every behaviour takes as
 // many frame steps as the time holds (a drawn frame longer than a tick would run at most four).
 
-#include "platform/core/clock.h"
 #include "platform/core/world.h"
+#include "platform/time/clock.h"
 
 #include <cmath>
 

@@ -10,9 +10,9 @@
 #include "support/score_manager.h"
 
 #include "platform/core/blueprint.h"
-#include "platform/core/prefs.h"
 #include "platform/core/resources.h"
 #include "platform/core/world.h"
+#include "platform/files/prefs.h"
 #include "platform/fps/inventory.h"
 #include "platform/fps/player_event_hub.h"
 #include "platform/fps/rig_camera.h"

@@ -4,7 +4,7 @@
 
 #include "game_flow/game_manager.h"
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/scene_loader.h"
 #include "platform/ui/texture_widget.h"

@@ -1,6 +1,6 @@
 #include "level_fixture.h"
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 
 using namespace engine;
 using namespace game;

@@ -3,8 +3,8 @@
 
 #include "game_flow/records.h"
 
-#include "platform/core/log.h"
-#include "platform/core/prefs.h"
+#include "platform/base/log.h"
+#include "platform/files/prefs.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "game_flow/settings.h"
 
-#include "platform/core/prefs.h"
 #include "platform/core/world.h"
+#include "platform/files/prefs.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // lasts, so a run sounds different but behaves the same on every back end.
 
 #include "platform/audio/voice.h"
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
 #include "platform/audio/audio_emitter.h"
 
 #include "platform/audio/audio_system.h"
+#include "platform/base/log.h"
 #include "platform/core/game_object.h"
-#include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/world.h"
 

@@ -13,8 +13,8 @@
 // sound adds a silent audio system to the world if none was installed.
 
 #include "platform/audio/audio_rolloff.h"
-#include "platform/core/audio_clip.h"
 #include "platform/core/component.h"
+#include "platform/files/audio_clip.h"
 
 namespace engine {
 

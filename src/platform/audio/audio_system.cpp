@@ -5,7 +5,7 @@
 #include "platform/audio/null_audio_back_end.h"
 #include "platform/audio/openal_back_end.h"
 #include "platform/audio/sound_effects.h"
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/core/resources.h"
 
 #include <algorithm>

@@ -12,9 +12,9 @@
 
 #include "platform/audio/audio_back_end.h"
 #include "platform/audio/mix_limiter.h"
-#include "platform/core/audio_clip.h"
-#include "platform/core/ref.h"
+#include "platform/base/ref.h"
 #include "platform/core/world.h"
+#include "platform/files/audio_clip.h"
 
 #include <cstdint>
 #include <memory>

@@ -7,7 +7,7 @@
 // the factor comes back slowly, so a burst does not pump. Clips whose samples are not made yet
 // (a run without sound) count as silent.
 
-#include "platform/core/audio_clip.h"
+#include "platform/files/audio_clip.h"
 
 #include <span>
 #include <unordered_map>

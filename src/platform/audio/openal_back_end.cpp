@@ -1,6 +1,6 @@
 #include "platform/audio/openal_back_end.h"
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>

@@ -19,7 +19,7 @@
 //   "music_battle" the theme of the levels (loop)
 // Loops end where they begin, so they repeat without a seam.
 
-#include "platform/core/audio_clip.h"
+#include "platform/files/audio_clip.h"
 
 #include <memory>
 #include <span>

@@ -3,9 +3,9 @@
 // One sound as it plays: the emitter's main clip or one of its one-shots. The audio system
 // keeps the timeline; back ends only turn voices into sound (or, headless, into records).
 
-#include "platform/core/asset.h"
-#include "platform/core/audio_clip.h"
-#include "platform/core/math.h"
+#include "platform/base/asset.h"
+#include "platform/base/math.h"
+#include "platform/files/audio_clip.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
-#include "platform/core/sequence.h"
+#include "platform/time/sequence.h"
 
 #include <string_view>
 

@@ -4,7 +4,7 @@
 // their components and field values. Cloning builds fresh objects from it; handles inside the
 // tree point at the clone's own objects, handles elsewhere are kept.
 
-#include "platform/core/asset.h"
+#include "platform/base/asset.h"
 #include "platform/core/game_object.h"
 
 #include <memory>

@@ -10,9 +10,9 @@
 //   OnDisable  whenever it stops being so (disabled, object deactivated, or removed).
 //   OnRemove   once, when the component or its object is removed, if it was created.
 
-#include "platform/core/fields.h"
+#include "platform/base/fields.h"
+#include "platform/base/ref.h"
 #include "platform/core/method_table.h"
-#include "platform/core/ref.h"
 
 namespace engine {
 

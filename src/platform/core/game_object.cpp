@@ -1,7 +1,7 @@
 #include "platform/core/game_object.h"
 
-#include "platform/core/log.h"
-#include "platform/core/watched.h"
+#include "platform/base/log.h"
+#include "platform/base/watched.h"
 #include "platform/core/world.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 // (input_script.h), with the frame time of every frame and every change of the screen's size.
 // Played back, the events reach the input on the same frames and in the same order.
 
-#include "platform/core/input.h"
+#include "platform/input/input.h"
 
 #include <nlohmann/json.hpp>
 

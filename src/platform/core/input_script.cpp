@@ -1,8 +1,8 @@
 #include "platform/core/input_script.h"
 
-#include "platform/core/json_text.h"
+#include "platform/files/json_text.h"
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/core/world.h"
 
 #include <nlohmann/json.hpp>

@@ -22,7 +22,7 @@
 // begins, where a window gives its events (a recorded session's). "Fire1" is held as Left Ctrl,
 // "Mouse0" to "Mouse2" as mouse buttons.
 
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -1,8 +1,8 @@
 #include "platform/core/json_fields.h"
 
 #include "platform/core/game_object.h"
-#include "platform/core/json_text.h"
 #include "platform/core/resources.h"
+#include "platform/files/json_text.h"
 
 #include <limits>
 #include <sstream>

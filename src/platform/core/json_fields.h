@@ -3,7 +3,7 @@
 // Field visitors between components and JSON: reading scene data into fields (with the
 // checks that make a bad file fail clearly) and writing fields out for the state dump.
 
-#include "platform/core/fields.h"
+#include "platform/base/fields.h"
 
 #include <nlohmann/json.hpp>
 

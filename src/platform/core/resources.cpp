@@ -1,9 +1,9 @@
 #include "platform/core/resources.h"
 
 #include "platform/core/blueprint.h"
-#include "platform/core/font.h"
 #include "platform/core/scene_file.h"
-#include "platform/core/texture.h"
+#include "platform/files/font.h"
+#include "platform/files/texture.h"
 
 #include <algorithm>
 

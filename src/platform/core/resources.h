@@ -4,7 +4,7 @@
 // (<name>.png), templates from the template folders (<name>.json, parsed once), fonts are the
 // installed typefaces; other sources (the synthesised sound effects, say) register a provider.
 
-#include "platform/core/asset.h"
+#include "platform/base/asset.h"
 
 #include <cstddef>
 #include <filesystem>

@@ -2,9 +2,9 @@
 
 #include "platform/core/component_type.h"
 #include "platform/core/json_fields.h"
-#include "platform/core/json_text.h"
 #include "platform/core/layers.h"
 #include "platform/core/resources.h"
+#include "platform/files/json_text.h"
 
 #include <nlohmann/json.hpp>
 

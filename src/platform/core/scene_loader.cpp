@@ -1,10 +1,10 @@
 #include "platform/core/scene_loader.h"
 
-#include "platform/core/json_text.h"
+#include "platform/files/json_text.h"
 
-#include "platform/core/assertion.h"
+#include "platform/base/assertion.h"
+#include "platform/base/log.h"
 #include "platform/core/blueprint.h"
-#include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/scene_file.h"
 #include "platform/core/world.h"

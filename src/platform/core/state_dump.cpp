@@ -1,12 +1,12 @@
 #include "platform/core/state_dump.h"
 
-#include "platform/core/atomic_file.h"
+#include "platform/base/log.h"
 #include "platform/core/component_type.h"
 #include "platform/core/json_fields.h"
-#include "platform/core/log.h"
-#include "platform/core/prefs.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/world.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/prefs.h"
 
 namespace engine {
 

@@ -13,7 +13,7 @@ namespace engine {
 class World;
 
 nlohmann::json DumpState(World& world);
-// Writes the dump as indented JSON through the atomic writer (platform/core/atomic_file.h);
+// Writes the dump as indented JSON through the atomic writer (platform/files/atomic_file.h);
 // false, with a log line saying why, when the file cannot be written.
 bool WriteStateDump(World& world, const std::filesystem::path& file);
 

@@ -1,6 +1,6 @@
 #include "platform/core/transform.h"
 
-#include "platform/core/assertion.h"
+#include "platform/base/assertion.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 

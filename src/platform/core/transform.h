@@ -5,7 +5,7 @@
 // ticks it also keeps its local placement as the current tick found it, so what is drawn can
 // be placed part of the way from there (drawn()); the simulation never reads that.
 
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 
 #include <cstdint>
 #include <memory>

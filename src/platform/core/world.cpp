@@ -1,7 +1,7 @@
 #include "platform/core/world.h"
 
+#include "platform/base/log.h"
 #include "platform/core/behaviour.h"
-#include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/scene_loader.h"
 

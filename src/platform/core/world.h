@@ -27,15 +27,15 @@
 // at such a call; other builds queue it for step f or 4 (a load as a request, a clear as the
 // removal of every root, removals as they are). Destroy and Request are the ways to ask.
 
+#include "platform/base/random.h"
 #include "platform/core/blueprint.h"
-#include "platform/core/clock.h"
 #include "platform/core/game_object.h"
-#include "platform/core/input.h"
-#include "platform/core/key_bindings.h"
-#include "platform/core/random.h"
-#include "platform/core/sequence.h"
 #include "platform/core/tag_index.h"
-#include "platform/core/timers.h"
+#include "platform/input/input.h"
+#include "platform/input/key_bindings.h"
+#include "platform/time/clock.h"
+#include "platform/time/sequence.h"
+#include "platform/time/timers.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "platform/core/world.h"
 
-#include "platform/core/assertion.h"
+#include "platform/base/assertion.h"
 #include "platform/core/behaviour.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 // every listener registered for it. A listener belongs to an owner: it is replaced when the
 // owner registers again, and dropped when the owner unregisters or is removed.
 
-#include "platform/core/ref.h"
+#include "platform/base/ref.h"
 
 #include <functional>
 #include <memory>

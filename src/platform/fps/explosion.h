@@ -7,9 +7,9 @@
 // range away from its centre, and removes itself when its sound has finished, or after
 // `duration` seconds when it has none.
 
-#include "platform/core/audio_clip.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/layers.h"
+#include "platform/files/audio_clip.h"
 
 #include <vector>
 

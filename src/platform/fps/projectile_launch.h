@@ -3,8 +3,8 @@
 // Launching a projectile: the one way the rig's guns and the flight kit's launchers put a
 // round or a missile into the world.
 
+#include "platform/base/math.h"
 #include "platform/core/blueprint.h"
-#include "platform/core/math.h"
 
 namespace engine {
 

@@ -16,7 +16,7 @@
 //   neither aims nor fires.
 
 #include "platform/core/behaviour.h"
-#include "platform/core/key_bindings.h"
+#include "platform/input/key_bindings.h"
 
 #include <unordered_map>
 #include <vector>

@@ -4,7 +4,7 @@
 // with the tint and the GUI matrix in force when it was drawn. Tests read it; the renderer
 // paints it over the 3D view.
 
-#include "platform/core/texture.h"
+#include "platform/files/texture.h"
 #include "platform/gui/gui_style.h"
 #include "platform/gui/rect.h"
 

@@ -2,8 +2,8 @@
 
 // How GUI text looks: size, placement in its rectangle, colour and wrapping.
 
-#include "platform/core/font.h"
-#include "platform/core/math.h"
+#include "platform/base/math.h"
+#include "platform/files/font.h"
 #include "platform/render/enum_names.h"
 
 namespace engine {

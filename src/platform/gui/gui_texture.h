@@ -5,7 +5,7 @@
 // `pixelInset` adds an offset and a size in pixels (y up). The z position orders elements.
 
 #include "platform/core/behaviour.h"
-#include "platform/core/texture.h"
+#include "platform/files/texture.h"
 #include "platform/gui/rect.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 // A rectangle on the screen in pixels, origin at the top left, y downward.
 
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 
 namespace engine {
 

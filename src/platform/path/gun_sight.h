@@ -8,7 +8,7 @@
 // `sideColor`.
 
 #include "platform/core/behaviour.h"
-#include "platform/core/texture.h"
+#include "platform/files/texture.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 // control (its zone is reserved as a sight zone).
 
 #include "platform/core/behaviour.h"
-#include "platform/core/texture.h"
+#include "platform/files/texture.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 // What the physics world keeps for a PhysicsBody (inside the physics folder only).
 
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>

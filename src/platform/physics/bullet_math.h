@@ -4,8 +4,8 @@
 // Everything that enters Bullet passes here, and assertion builds stop at a value that is not
 // finite: Bullet would carry it on silently into every body it touches.
 
-#include "platform/core/assertion.h"
-#include "platform/core/math.h"
+#include "platform/base/assertion.h"
+#include "platform/base/math.h"
 
 #include <LinearMath/btTransform.h>
 

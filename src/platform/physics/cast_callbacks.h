@@ -3,7 +3,7 @@
 // Bullet ray and sphere cast callbacks that stop only at volumes a filter accepts, telling
 // the volume even when it is one part of a compound body (inside the physics folder only).
 
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 

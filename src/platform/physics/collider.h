@@ -10,8 +10,8 @@
 // Fields may be changed at any time; the change reaches the physics world before its next
 // step or query.
 
+#include "platform/base/watched.h"
 #include "platform/core/component.h"
-#include "platform/core/watched.h"
 #include "platform/physics/collider_shape.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 // The geometry of a collision volume in its object's local space, before the object's scale.
 
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 // What a contact-enter step is told about the touch it reports.
 
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 // layers that collide are compared, by sweeping their paths' bounds along x, so the cost
 // follows the bodies that may meet, not the square of all of them.
 
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 
 #include <array>
 #include <vector>

@@ -17,8 +17,8 @@
 //
 // Angular quantities are in degrees.
 
+#include "platform/base/watched.h"
 #include "platform/core/component.h"
-#include "platform/core/watched.h"
 #include "platform/physics/force_mode.h"
 
 #include <memory>

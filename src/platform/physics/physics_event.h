@@ -3,7 +3,7 @@
 // One touch a step found, kept as data until the step is over (inside the physics folder only).
 // The volumes are named by id, so one removed by an earlier event's behaviour is simply gone.
 
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 
 #include <cstdint>
 

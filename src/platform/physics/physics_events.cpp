@@ -1,4 +1,4 @@
-#include "platform/core/assertion.h"
+#include "platform/base/assertion.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/body_state.h"

@@ -1,5 +1,5 @@
+#include "platform/base/watched.h"
 #include "platform/core/game_object.h"
-#include "platform/core/watched.h"
 #include "platform/physics/body_state.h"
 #include "platform/physics/bullet_math.h"
 #include "platform/physics/collider.h"

@@ -1,4 +1,4 @@
-#include "platform/core/assertion.h"
+#include "platform/base/assertion.h"
 #include "platform/physics/body_state.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collider_state.h"

@@ -2,7 +2,7 @@
 
 // The nearest volume a ray, line or sphere cast met.
 
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 
 namespace engine {
 

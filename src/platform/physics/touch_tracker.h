@@ -3,7 +3,7 @@
 // Finds which touches begin and which trigger overlaps end, by comparing the pairs touching
 // after a step with those of the step before.
 
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 
 #include <cstdint>
 #include <vector>

@@ -3,8 +3,8 @@
 // The eye the scene is drawn from: a perspective view along the object's local +z.
 // Projection is plain math, so it works with or without a window.
 
+#include "platform/base/math.h"
 #include "platform/core/component.h"
-#include "platform/core/math.h"
 
 namespace engine {
 

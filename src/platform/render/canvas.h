@@ -3,8 +3,8 @@
 // The flat picture painted over the 3D view each frame: textured, tinted quads in screen
 // pixels with the origin at the top left. The GUI fills it; the renderer paints it in order.
 
-#include "platform/core/math.h"
-#include "platform/core/texture.h"
+#include "platform/base/math.h"
+#include "platform/files/texture.h"
 
 #include <array>
 #include <vector>

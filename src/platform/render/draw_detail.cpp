@@ -1,6 +1,6 @@
 #include "platform/render/draw_detail.h"
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 
 #include <algorithm>
 #include <cmath>

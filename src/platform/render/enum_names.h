@@ -2,8 +2,8 @@
 
 // Enumerations that scene files write as words ("box", "additive") rather than numbers.
 
-#include "platform/core/fields.h"
-#include "platform/core/log.h"
+#include "platform/base/fields.h"
+#include "platform/base/log.h"
 
 #include <array>
 #include <string>

@@ -5,8 +5,8 @@
 // black and white stars and U+FFFD.
 // Atlases are shared for the whole process.
 
-#include "platform/core/math.h"
-#include "platform/core/texture.h"
+#include "platform/base/math.h"
+#include "platform/files/texture.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 // Triangles in memory: positions with texture coordinates, three indices per triangle.
 // Front faces wind so that cross(b - a, c - a) points out of the surface.
 
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 
 #include <cstdint>
 #include <vector>

@@ -4,7 +4,7 @@
 // Switching the component off hides the shape.
 
 #include "platform/core/component.h"
-#include "platform/core/texture.h"
+#include "platform/files/texture.h"
 #include "platform/render/shape.h"
 
 namespace engine {

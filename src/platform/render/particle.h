@@ -2,7 +2,7 @@
 
 // One live particle of an effect, and how effects are blended into the picture.
 
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 #include "platform/render/enum_names.h"
 
 namespace engine {

@@ -4,9 +4,9 @@
 // picture. Effects simulate in their frame step on game time, with or without a screen, and
 // draw their own random numbers so effects never change the game's draws.
 
+#include "platform/base/random.h"
 #include "platform/core/behaviour.h"
-#include "platform/core/random.h"
-#include "platform/core/texture.h"
+#include "platform/files/texture.h"
 #include "platform/render/particle.h"
 
 #include <vector>

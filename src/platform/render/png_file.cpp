@@ -1,7 +1,7 @@
 #include "platform/render/png_file.h"
 
-#include "platform/core/atomic_file.h"
-#include "platform/core/log.h"
+#include "platform/base/log.h"
+#include "platform/files/atomic_file.h"
 
 #include <stb_image_write.h>
 

@@ -1,6 +1,6 @@
 #include "platform/render/presentation.h"
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/core/world.h"
 #include "platform/render/null_presentation.h"
 #include "platform/render/window_presentation.h"

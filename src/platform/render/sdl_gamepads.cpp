@@ -1,7 +1,7 @@
 #include "platform/render/sdl_gamepads.h"
 
-#include "platform/core/input.h"
-#include "platform/core/log.h"
+#include "platform/base/log.h"
+#include "platform/input/input.h"
 
 #include <SDL2/SDL.h>
 

@@ -2,7 +2,7 @@
 
 // The engine's key for an SDL key code.
 
-#include "platform/core/input.h"
+#include "platform/input/input.h"
 
 #include <SDL2/SDL_keycode.h>
 

@@ -1,6 +1,6 @@
 #include "platform/render/sdl_window.h"
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/core/world.h"
 #include "platform/render/sdl_keys.h"
 

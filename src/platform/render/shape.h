@@ -4,7 +4,7 @@
 // given size centred on its object; round shapes (cylinder, cone, capsule) stand along +y,
 // the wedge's sharp edge points along +z and the plane faces +y.
 
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 #include "platform/render/enum_names.h"
 #include "platform/render/mesh.h"
 

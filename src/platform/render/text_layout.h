@@ -4,7 +4,7 @@
 // that would run past the box's right edge; each line aligned across and the block aligned
 // down the box. Pixels, origin top left, y down.
 
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 #include "platform/render/font_atlas.h"
 
 #include <string_view>

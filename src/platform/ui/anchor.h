@@ -2,7 +2,7 @@
 
 // The point of the screen a widget holds on to: a corner, the middle of an edge or the centre.
 
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 #include "platform/render/enum_names.h"
 
 namespace engine {

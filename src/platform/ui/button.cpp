@@ -1,7 +1,7 @@
 #include "platform/ui/button.h"
 
+#include "platform/base/log.h"
 #include "platform/core/game_object.h"
-#include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/ui/widget_picture.h"
 

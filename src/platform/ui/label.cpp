@@ -1,7 +1,7 @@
 #include "platform/ui/label.h"
 
-#include "platform/core/clock.h"
 #include "platform/render/utf8.h"
+#include "platform/time/clock.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "platform/ui/sprite_atlas.h"
 
-#include "platform/core/json_text.h"
-#include "platform/core/log.h"
-#include "platform/core/outside_file.h"
+#include "platform/base/log.h"
 #include "platform/core/resources.h"
+#include "platform/files/json_text.h"
+#include "platform/files/outside_file.h"
 
 #include <nlohmann/json.hpp>
 

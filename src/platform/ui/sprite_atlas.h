@@ -5,7 +5,7 @@
 // "border": [left, top, right, bottom] } } } (pixels, from the top left). A sprite with a border
 // is drawn sliced: its edges keep their size and only its middle stretches.
 
-#include "platform/core/texture.h"
+#include "platform/files/texture.h"
 #include "platform/gui/draw_list.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 #include "platform/ui/widget_picture.h"
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/ui/sprite_atlas.h"
 
 #include <set>

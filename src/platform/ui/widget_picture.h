@@ -2,7 +2,7 @@
 
 // The picture of a widget: a whole texture, or a named sprite of an atlas.
 
-#include "platform/core/texture.h"
+#include "platform/files/texture.h"
 #include "platform/gui/draw_list.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "audio_fixture.h"
 
 #include "platform/audio/openal_back_end.h"
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 #include "recorder.h"
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 
 #include <gtest/gtest.h>
 

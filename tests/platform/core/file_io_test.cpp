@@ -1,8 +1,8 @@
 // The one reader of outside files and the one writer of outputs, at their edges: the size limit,
 // files that only look like files, links and leftovers.
 
-#include "platform/core/atomic_file.h"
-#include "platform/core/outside_file.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/outside_file.h"
 
 #include "temp_dir.h"
 

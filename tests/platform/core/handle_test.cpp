@@ -2,7 +2,7 @@
 // handle to the removed one stays dead however often the slot is taken again; a pooled target
 // used again is alive for new handles only.
 
-#include "platform/core/ref.h"
+#include "platform/base/ref.h"
 #include "platform/core/world.h"
 
 #include <gtest/gtest.h>

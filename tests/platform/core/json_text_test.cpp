@@ -1,4 +1,4 @@
-#include "platform/core/json_text.h"
+#include "platform/files/json_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 
 #include <gtest/gtest.h>
 

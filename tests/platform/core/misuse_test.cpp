@@ -3,7 +3,7 @@
 
 #include "recorder.h"
 
-#include "platform/core/assertion.h"
+#include "platform/base/assertion.h"
 #include "platform/core/scene_loader.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "temp_dir.h"
 
-#include "platform/core/log.h"
-#include "platform/core/prefs.h"
+#include "platform/base/log.h"
+#include "platform/files/prefs.h"
 
 #include <gtest/gtest.h>
 

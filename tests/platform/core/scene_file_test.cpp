@@ -1,8 +1,8 @@
 #include "recorder.h"
 #include "temp_dir.h"
 
+#include "platform/base/log.h"
 #include "platform/core/layers.h"
-#include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/scene_loader.h"
 

@@ -1,10 +1,10 @@
+#include "platform/base/log.h"
+#include "platform/base/random.h"
 #include "platform/core/behaviour.h"
-#include "platform/core/clock.h"
-#include "platform/core/input.h"
 #include "platform/core/input_script.h"
-#include "platform/core/log.h"
-#include "platform/core/random.h"
 #include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "platform/time/clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "platform/render/presentation.h"
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/core/world.h"
 #include "platform/render/null_presentation.h"
 

@@ -3,7 +3,7 @@
 // With --check it also looks at the picture and fails when the sky, the sea, or the overlay
 // are missing, so it can run as a test under a virtual display.
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/world.h"

@@ -2,7 +2,7 @@
 
 // What every painter of a frame shares: the camera, the sun, the sky and the fog.
 
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 
 namespace engine {
 class World;

@@ -1,6 +1,6 @@
 #include "platform/render/gl/gl_renderer.h"
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 #include "platform/core/world.h"
 #include "platform/render/blur_effect.h"
 #include "platform/render/camera.h"

@@ -1,6 +1,6 @@
 #include "platform/render/gl/render_target.h"
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "platform/render/gl/shader_program.h"
 
-#include "platform/core/log.h"
+#include "platform/base/log.h"
 
 #include <glm/gtc/type_ptr.hpp>
 

@@ -2,7 +2,7 @@
 
 // A linked vertex and fragment shader pair with its uniforms looked up by name.
 
-#include "platform/core/math.h"
+#include "platform/base/math.h"
 
 #include "platform/render/gl/gl_api.h"
 

@@ -3,7 +3,7 @@
 // The GPU copies of the textures in use, made on first use. A copy not used for a while is
 // dropped, and one whose texture has changed address or size is made again.
 
-#include "platform/core/texture.h"
+#include "platform/files/texture.h"
 #include "platform/render/gl/gl_name.h"
 
 #include <cstdint>

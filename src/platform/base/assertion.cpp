@@ -1,0 +1,14 @@
+#include "platform/base/assertion.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace engine {
+
+void AssertionFailed(const char* condition, const char* message, const char* file, int line) {
+    std::fprintf(stderr, "%s:%d: assertion failed: %s (%s)\n", file, line, message, condition);
+    std::fflush(stderr);
+    std::abort();
+}
+
+}  // namespace engine
