@@ -6,6 +6,7 @@
 
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
+#include "platform/ui/label.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,14 @@ inline void PressButton(engine::World& world, const std::string& name, int times
     for (int i = 0; i < times; ++i) {
         button->Click();
     }
+}
+
+// The text of the label on the object of that name; a missing label fails the test.
+inline std::string LabelText(engine::World& world, const std::string& name) {
+    engine::GameObject* object = world.Find(name);
+    const engine::Label* label = object ? object->GetComponent<engine::Label>() : nullptr;
+    EXPECT_TRUE(label) << "no label " << name;
+    return label ? label->text : "no label " + name;
 }
 
 inline bool ShownInWorld(engine::World& world, const std::string& name) {

@@ -7,26 +7,19 @@
 #include "mission/global_setting_info.h"
 
 #include "platform/files/prefs.h"
-#include "platform/ui/label.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 using namespace engine;
+using testing_app::LabelText;
 using testing_app::PressButton;
 using testing_app::ShownInWorld;
 using testing_app::StepFrames;
 using testing_core::TempDir;
 
 namespace {
-
-std::string TextOf(World& world, const std::string& name) {
-    GameObject* object = world.Find(name);
-    const Label* label = object ? object->GetComponent<Label>() : nullptr;
-    EXPECT_TRUE(label) << name;
-    return label ? label->text : std::string();
-}
 
 TEST(LoadingScreen, NamesTheMissionItLeadsToWithATipAndTheBriefingCountsDownToItsStart) {
     game::GlobalSettingInfo::ResetForNewRun();
@@ -38,8 +31,8 @@ TEST(LoadingScreen, NamesTheMissionItLeadsToWithATipAndTheBriefingCountsDownToIt
     PressButton(world, "PlayStoryButton");
     StepFrames(menu, 2);
     ASSERT_TRUE(ShownInWorld(world, "Loading"));
-    EXPECT_EQ(TextOf(world, "Mission"), "") << "to the level select: no mission yet";
-    const std::string firstTip = TextOf(world, "Tip");
+    EXPECT_EQ(LabelText(world, "Mission"), "") << "to the level select: no mission yet";
+    const std::string firstTip = LabelText(world, "Tip");
     EXPECT_FALSE(firstTip.empty());
 
     StepFrames(menu, 4 * 60 + 2);
@@ -47,14 +40,14 @@ TEST(LoadingScreen, NamesTheMissionItLeadsToWithATipAndTheBriefingCountsDownToIt
     PressButton(world, "Level1Button");
     StepFrames(menu, 2);
     ASSERT_TRUE(ShownInWorld(world, "Loading"));
-    EXPECT_EQ(TextOf(world, "Mission"), "MISSION 1  \u00b7  LOW FLYER");
-    EXPECT_NE(TextOf(world, "Tip"), firstTip) << "another tip each time";
+    EXPECT_EQ(LabelText(world, "Mission"), "MISSION 1  \u00b7  LOW FLYER");
+    EXPECT_NE(LabelText(world, "Tip"), firstTip) << "another tip each time";
 
     StepFrames(menu, 4 * 60 + 2);
     ASSERT_TRUE(ShownInWorld(world, "Countdown"));
-    EXPECT_EQ(TextOf(world, "Countdown"), "The mission starts by itself in 7 s");
+    EXPECT_EQ(LabelText(world, "Countdown"), "The mission starts by itself in 7 s");
     StepFrames(menu, 3 * 60);
-    EXPECT_EQ(TextOf(world, "Countdown"), "The mission starts by itself in 4 s");
+    EXPECT_EQ(LabelText(world, "Countdown"), "The mission starts by itself in 4 s");
     menu.Finish();
     Prefs::Instance().OpenInMemory();
 }

@@ -14,22 +14,16 @@
 
 #include "platform/core/world.h"
 #include "platform/files/prefs.h"
-#include "platform/ui/label.h"
 
 #include <gtest/gtest.h>
 
 using namespace engine;
+using testing_app::LabelText;
 using testing_app::PressButton;
 using testing_app::StepFrames;
 using testing_core::TempDir;
 
 namespace {
-
-std::string TextOf(World& world, const std::string& path) {
-    GameObject* object = world.Find(path);
-    const Label* label = object ? object->GetComponent<Label>() : nullptr;
-    return label ? label->text : "no label " + path;
-}
 
 TEST(MedalsRun, TheResultShowsDifficultyAndMedalsAndTheMenusKeepThemAndTheRecords) {
     game::GlobalSettingInfo::ResetForNewRun();
@@ -49,9 +43,9 @@ TEST(MedalsRun, TheResultShowsDifficultyAndMedalsAndTheMenusKeepThemAndTheRecord
         StepFrames(level, 1);
         const int kept = Prefs::Instance().GetInt(game::MedalBook::KeyFor(1));
         EXPECT_TRUE(kept & game::kClearMedal);
-        EXPECT_EQ(TextOf(world, "Level/UI/NextPanel/DifficultyLabel"), "VETERAN");
-        EXPECT_EQ(TextOf(world, "Level/UI/NextPanel/MedalsLabel"), game::MedalStars(kept));
-        EXPECT_EQ(TextOf(world, "Level/UI/NextPanel/MedalRulesLabel"), game::MedalRulesLine(1));
+        EXPECT_EQ(LabelText(world, "Level/UI/NextPanel/DifficultyLabel"), "VETERAN");
+        EXPECT_EQ(LabelText(world, "Level/UI/NextPanel/MedalsLabel"), game::MedalStars(kept));
+        EXPECT_EQ(LabelText(world, "Level/UI/NextPanel/MedalRulesLabel"), game::MedalRulesLine(1));
         level.Finish();
     }
     game::DifficultyInPlay::Pin(std::nullopt);
@@ -61,9 +55,9 @@ TEST(MedalsRun, TheResultShowsDifficultyAndMedalsAndTheMenusKeepThemAndTheRecord
     StepFrames(menu, 3);
     PressButton(world, "PlayButton");
     StepFrames(menu, 2);
-    EXPECT_EQ(TextOf(world, "MenuUI/LevelSelect/Level1Stars"),
+    EXPECT_EQ(LabelText(world, "MenuUI/LevelSelect/Level1Stars"),
               game::MedalStars(Prefs::Instance().GetInt(game::MedalBook::KeyFor(1))));
-    EXPECT_EQ(TextOf(world, "MenuUI/LevelSelect/Level2Stars"), game::MedalStars(0));
+    EXPECT_EQ(LabelText(world, "MenuUI/LevelSelect/Level2Stars"), game::MedalStars(0));
 
     EXPECT_EQ(game::Records::Runs(), 1);
     EXPECT_EQ(game::Records::Kills(game::Records::KindIndex("Fighter")), 1);
@@ -73,9 +67,9 @@ TEST(MedalsRun, TheResultShowsDifficultyAndMedalsAndTheMenusKeepThemAndTheRecord
     StepFrames(menu, 300);  // the way back to the main menu
     PressButton(world, "RecordsButton");
     StepFrames(menu, 1);
-    EXPECT_EQ(TextOf(world, "Records/Panel/Runs"), "Runs played: 1");
-    EXPECT_EQ(TextOf(world, "Records/Panel/KillsFighter"), "Fighter: 1");
-    EXPECT_EQ(TextOf(world, "Records/Panel/Best1Regular"), "-");
+    EXPECT_EQ(LabelText(world, "Records/Panel/Runs"), "Runs played: 1");
+    EXPECT_EQ(LabelText(world, "Records/Panel/KillsFighter"), "Fighter: 1");
+    EXPECT_EQ(LabelText(world, "Records/Panel/Best1Regular"), "-");
     Prefs::Instance().OpenInMemory();
 }
 
